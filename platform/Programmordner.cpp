@@ -1,0 +1,49 @@
+#include "platform/Programmordner.h"
+
+#include <QDir>
+#include <QFile>
+#include <QStandardPaths>
+
+namespace {
+QString& gesetzterOrdner()
+{
+    static QString ordner;
+    return ordner;
+}
+
+// Default files shipped in the resources; each is copied once when it is missing.
+void vorgabenAnlegen(const QString& ordner)
+{
+    static const char* const vorgaben[] = {"Leistungskontor.ini", "Formulierungen.txt"};
+    for (const char* name : vorgaben) {
+        const QString ziel = ordner + QLatin1Char('/') + QLatin1String(name);
+        const QString quelle = QStringLiteral(":/vorgaben/") + QLatin1String(name);
+        if (!QFile::exists(ziel) && QFile::exists(quelle)) {
+            if (QFile::copy(quelle, ziel))
+                QFile::setPermissions(ziel, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
+        }
+    }
+}
+}
+
+QString ProgrammOrdner()
+{
+    QString ordner = gesetzterOrdner();
+    if (ordner.isEmpty())
+        ordner = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    if (ordner.isEmpty())
+        ordner = QDir::homePath() + QStringLiteral("/.local/share/Leistungskontor");
+    QDir().mkpath(ordner);
+    vorgabenAnlegen(ordner);
+    return ordner;
+}
+
+QString ProgrammDatei(const QString& name)
+{
+    return ProgrammOrdner() + QLatin1Char('/') + name;
+}
+
+void ProgrammOrdnerSetzen(const QString& ordner)
+{
+    gesetzterOrdner() = ordner;
+}

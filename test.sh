@@ -1,0 +1,23 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds with AddressSanitizer and UBSan, and runs every test.
+set -euo pipefail
+cd "$(dirname "$0")"
+. ./scripts_common.sh
+lk_install "${LK_BUILD_PACKAGES[@]}" libgtest-dev libgmock-dev googletest poppler-utils
+export QT_QPA_PLATFORM=offscreen
+export ASAN_OPTIONS=detect_leaks=1:abort_on_error=0
+export LSAN_OPTIONS=suppressions=$PWD/tests/lsan.supp:print_suppressions=0
+export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+cmake -S . -B build-test -DCMAKE_BUILD_TYPE=Debug -DLK_SANITIZE=ON >/dev/null
+cmake --build build-test -j"$(nproc)"
+(cd build-test && ctest -j"$(nproc)" --output-on-failure)
+
+# The database reader's fuzz target runs for a minute where clang can build it.
+if command -v clang++ >/dev/null 2>&1 && [ -d fuzz ] && ls fuzz/*.cpp >/dev/null 2>&1; then
+  CXX=clang++ cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DLK_TESTS=OFF -DLK_FUZZ=ON >/dev/null
+  cmake --build build-fuzz -j"$(nproc)" --target fuzz_datenbank
+  mkdir -p build-fuzz/corpus
+  ./build-fuzz/fuzz/fuzz_datenbank -max_total_time=60 -timeout=10 -rss_limit_mb=4096 \
+    build-fuzz/corpus fuzz/corpus 2>&1 | tail -n 5
+  echo "Fuzzing: no crash in 60 seconds"
+fi
