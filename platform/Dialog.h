@@ -1,0 +1,35 @@
+#pragma once
+// The common dialog (open, save, printer) as the program uses it, over QFileDialog and
+// QPrintDialog, behind a seam that tests script. Also the seam for the program's own
+// modal dialogs, so no test ever waits on a modal window.
+#include <QString>
+#include <functional>
+
+class QDialog;
+class QWidget;
+
+class CommonDialog {
+public:
+    QString DialogTitle;
+    QString Filter;        // as "Notendatenbank (*.txt)|*.txt|..."
+    int FilterIndex = 1;   // 1-based, updated by the user's choice
+    QString FileName;      // kept between uses
+    int Flags = 0;
+    bool Abgebrochen = false; // the user cancelled the last Show...
+
+    bool ShowOpen(QWidget* eltern = nullptr);   // false = cancelled
+    bool ShowSave(QWidget* eltern = nullptr);   // asks no overwrite question of its own
+    bool ShowPrinter(QWidget* eltern = nullptr);
+};
+
+// Seam for the common dialog: when set, Show... calls it instead of showing a window.
+// art is "open", "save" or "printer"; the hook fills FileName/FilterIndex and returns
+// false for a cancelled dialog.
+using DialogHook = std::function<bool(const QString& art, CommonDialog& dialog)>;
+void DialogHookSetzen(DialogHook hook);
+
+// Shows one of the program's own dialogs modally (QDialog::exec). When a hook is set,
+// the hook runs instead: it may drive the dialog's widgets and must close it.
+int ModalZeigen(QDialog& dialog);
+using ModalHook = std::function<int(QDialog& dialog)>;
+void ModalHookSetzen(ModalHook hook);

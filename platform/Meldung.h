@@ -1,0 +1,18 @@
+#pragma once
+// Every message box of the program goes through MsgBox. Tests script the expected
+// messages through the seam below; an unexpected message fails the test at once.
+#include <QString>
+#include <functional>
+#include <optional>
+
+enum class Knoepfe { OK, JaNein, JaNeinAbbrechen };
+enum class Antwort { OK, Ja, Nein, Abbrechen };
+
+// titel: none given = "Leistungskontor"; an empty text = no title. CR and CR LF are line breaks.
+Antwort MsgBox(const QString& text, Knoepfe knoepfe = Knoepfe::OK,
+               std::optional<QString> titel = std::nullopt, bool information = false);
+
+// Seam: when set, MsgBox asks it instead of showing a window.
+// It receives the text, the buttons and the title as it would be shown.
+using MeldungsHook = std::function<Antwort(const QString& text, Knoepfe knoepfe, const QString& titel)>;
+void MeldungsHookSetzen(MeldungsHook hook);
