@@ -26,8 +26,9 @@ constexpr int KapazitaetLernbereiche = 100; // numbered 1..100
 constexpr int KapazitaetFloskeln = 200;     // numbered 1..200
 
 constexpr int32_t ErsteSchuelerID = 10000;
+constexpr int32_t GrenzeSchuelerID = 50000; // first number no longer a student ID
 constexpr int32_t ErsteFachID = 50000;
-constexpr int32_t GrenzeFachID = 90000;
+constexpr int32_t GrenzeFachID = 90000;     // first number no longer a subject ID
 
 struct KlasseSatz {
     QString Jahr;

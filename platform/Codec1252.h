@@ -8,6 +8,7 @@
 #include <QStringList>
 
 QByteArray Windows1252Kodieren(const QString& text);
+void Windows1252Anhaengen(QByteArray& ziel, QStringView text); // no copy per line
 QString Windows1252Dekodieren(const QByteArray& bytes);
 
 // Splits text at CR LF, a lone LF or a lone CR; no phantom empty line after the final line end.

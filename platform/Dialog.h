@@ -8,11 +8,16 @@
 class QDialog;
 class QWidget;
 
+// Flags value: hide the read-only check box (our file dialogs have none).
+constexpr int cdlOFNHideReadOnly = 4;
+
+// A cancelled Show... returns false, sets Abgebrochen and empties FileName, so that a
+// caller that only checks for an empty name sees the cancel as well.
 class CommonDialog {
 public:
     QString DialogTitle;
     QString Filter;        // as "Notendatenbank (*.txt)|*.txt|..."
-    int FilterIndex = 1;   // 1-based, updated by the user's choice
+    int FilterIndex = 1;   // 1-based (0 counts as 1), updated by the user's choice
     QString FileName;      // kept between uses
     int Flags = 0;
     bool Abgebrochen = false; // the user cancelled the last Show...

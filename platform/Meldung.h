@@ -16,3 +16,8 @@ Antwort MsgBox(const QString& text, Knoepfe knoepfe = Knoepfe::OK,
 // It receives the text, the buttons and the title as it would be shown.
 using MeldungsHook = std::function<Antwort(const QString& text, Knoepfe knoepfe, const QString& titel)>;
 void MeldungsHookSetzen(MeldungsHook hook);
+
+// The same seam for tests that also check the information icon.
+using MeldungsHookMitSymbol =
+    std::function<Antwort(const QString& text, Knoepfe knoepfe, const QString& titel, bool information)>;
+void MeldungsHookMitSymbolSetzen(MeldungsHookMitSymbol hook);

@@ -4,6 +4,16 @@
 #include <QFile>
 #include <QStandardPaths>
 
+// The resources live in a static library; without this the linker may drop them.
+static void vorgabenRessourcenLaden()
+{
+    static bool geladen = false;
+    if (!geladen) {
+        Q_INIT_RESOURCE(resources);
+        geladen = true;
+    }
+}
+
 namespace {
 QString& gesetzterOrdner()
 {
@@ -14,6 +24,7 @@ QString& gesetzterOrdner()
 // Default files shipped in the resources; each is copied once when it is missing.
 void vorgabenAnlegen(const QString& ordner)
 {
+    vorgabenRessourcenLaden();
     static const char* const vorgaben[] = {"Leistungskontor.ini", "Formulierungen.txt"};
     for (const char* name : vorgaben) {
         const QString ziel = ordner + QLatin1Char('/') + QLatin1String(name);
@@ -29,10 +40,13 @@ void vorgabenAnlegen(const QString& ordner)
 QString ProgrammOrdner()
 {
     QString ordner = gesetzterOrdner();
-    if (ordner.isEmpty())
-        ordner = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
-    if (ordner.isEmpty())
-        ordner = QDir::homePath() + QStringLiteral("/.local/share/Leistungskontor");
+    if (ordner.isEmpty()) {
+        // Our own name, not the executable's, whatever the application object is called.
+        QString basis = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+        if (basis.isEmpty())
+            basis = QDir::homePath() + QStringLiteral("/.local/share");
+        ordner = basis + QStringLiteral("/Leistungskontor");
+    }
     QDir().mkpath(ordner);
     vorgabenAnlegen(ordner);
     return ordner;

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "common/Skript.h"
 #include "platform/Einstellungen.h"
 #include "platform/Programmordner.h"
 
@@ -35,6 +36,7 @@ class FrischerOrdner : public ::testing::EmptyTestEventListener {
         QDir().mkpath(TestDatei(QStringLiteral("programm")));
         ProgrammOrdnerSetzen(TestDatei(QStringLiteral("programm")));
         EinstellungenOrtSetzen(TestDatei(QStringLiteral("einstellungen")));
+        StandardSkripteSetzen();
     }
     void OnTestEnd(const ::testing::TestInfo&) override { ordner().reset(); }
 };

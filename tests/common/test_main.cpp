@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/Uebersetzung.h"
+
 void TestumgebungEinrichten();
 
 int main(int argc, char** argv)
@@ -11,6 +13,7 @@ int main(int argc, char** argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    UebersetzungLaden(app);
     ::testing::InitGoogleTest(&argc, argv);
     TestumgebungEinrichten();
     return RUN_ALL_TESTS();

@@ -1,0 +1,106 @@
+#include "platform/Dialog.h"
+
+#include <QDialog>
+#include <QFileDialog>
+#include <QPrintDialog>
+
+#include "platform/DialogFilter.h"
+#include "platform/Drucker.h"
+
+namespace {
+DialogHook& dialogHook()
+{
+    static DialogHook h;
+    return h;
+}
+
+ModalHook& modalHook()
+{
+    static ModalHook h;
+    return h;
+}
+
+bool dateiDialog(CommonDialog& d, bool oeffnen, QWidget* eltern)
+{
+    QFileDialog dialog(eltern, d.DialogTitle);
+    dialog.setAcceptMode(oeffnen ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
+    dialog.setFileMode(oeffnen ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
+    // The program asks its own replacement question.
+    dialog.setOption(QFileDialog::DontConfirmOverwrite, true);
+    const QStringList filter = DialogFilterNachQt(d.Filter);
+    if (!filter.isEmpty()) {
+        dialog.setNameFilters(filter);
+        const int index = qBound(1, d.FilterIndex, int(filter.size()));
+        dialog.selectNameFilter(filter[index - 1]);
+    }
+    if (!d.FileName.isEmpty())
+        dialog.selectFile(d.FileName);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return false;
+    d.FileName = dialog.selectedFiles().constFirst();
+    const qsizetype gewaehlt = filter.indexOf(dialog.selectedNameFilter());
+    if (gewaehlt >= 0)
+        d.FilterIndex = int(gewaehlt) + 1;
+    return true;
+}
+
+bool zeigen(CommonDialog& d, const QString& art, QWidget* eltern)
+{
+    bool gewaehlt;
+    if (dialogHook()) {
+        gewaehlt = dialogHook()(art, d);
+    } else if (art == QLatin1String("printer")) {
+        QPrintDialog dialog(&Drucker(), eltern);
+        if (!d.DialogTitle.isEmpty())
+            dialog.setWindowTitle(d.DialogTitle);
+        gewaehlt = dialog.exec() == QDialog::Accepted;
+    } else {
+        gewaehlt = dateiDialog(d, art == QLatin1String("open"), eltern);
+    }
+    d.Abgebrochen = !gewaehlt;
+    if (!gewaehlt && art != QLatin1String("printer"))
+        d.FileName.clear();
+    return gewaehlt;
+}
+}
+
+bool CommonDialog::ShowOpen(QWidget* eltern)
+{
+    return zeigen(*this, QStringLiteral("open"), eltern);
+}
+
+bool CommonDialog::ShowSave(QWidget* eltern)
+{
+    return zeigen(*this, QStringLiteral("save"), eltern);
+}
+
+bool CommonDialog::ShowPrinter(QWidget* eltern)
+{
+    return zeigen(*this, QStringLiteral("printer"), eltern);
+}
+
+void DialogHookSetzen(DialogHook hook)
+{
+    dialogHook() = std::move(hook);
+}
+
+int ModalZeigen(QDialog& dialog)
+{
+    if (!modalHook())
+        return dialog.exec();
+    // Shown as exec() would show it, so that code of the show path runs; the hook
+    // drives it and closes it.
+    const bool warModal = dialog.testAttribute(Qt::WA_ShowModal);
+    dialog.setAttribute(Qt::WA_ShowModal, true);
+    dialog.show();
+    const int ergebnis = modalHook()(dialog);
+    if (dialog.isVisible())
+        dialog.done(ergebnis);
+    dialog.setAttribute(Qt::WA_ShowModal, warModal);
+    return ergebnis;
+}
+
+void ModalHookSetzen(ModalHook hook)
+{
+    modalHook() = std::move(hook);
+}
