@@ -1,0 +1,373 @@
+#include "gradebook/Parameterdatei.h"
+
+#include "common/Skript.h"
+#include "common/Testumgebung.h"
+#include "gradebook/Definitionen.h"
+#include "platform/Einstellungen.h"
+#include "platform/Programmordner.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QStringList>
+#include <cmath>
+#include <functional>
+
+#include <gtest/gtest.h>
+
+namespace {
+QString iniPfad()
+{
+    return ProgrammDatei(QStringLiteral("Leistungskontor.ini"));
+}
+
+void iniSchreiben(const QByteArray& bytes)
+{
+    QFile f(iniPfad());
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    ASSERT_EQ(f.write(bytes), bytes.size());
+}
+
+// As std::string, so that a failing comparison prints the bytes readably.
+std::string bytesLesen(const QString& pfad)
+{
+    QFile f(pfad);
+    return f.open(QIODevice::ReadOnly) ? f.readAll().toStdString() : std::string("<nicht lesbar>");
+}
+
+// Lines joined with CR LF, the whole text in Windows-1252 (only Latin-1 characters used here).
+QByteArray datei(std::initializer_list<const char*> zeilen)
+{
+    QByteArray b;
+    for (const char* z : zeilen)
+        b += QString::fromUtf8(z).toLatin1() + "\r\n";
+    return b;
+}
+
+// Any message not scripted fails the test (tests/common/Skript.h).
+class Parameterdatei : public ::testing::Test {
+protected:
+    void SetUp() override { DefinitionenZuruecksetzen(); }
+};
+
+const QString Titel = QStringLiteral("Leistungskontor");
+const QString Lesemeldung = QStringLiteral("Die Parameter-Datei LEISTUNGSKONTOR.INI konnte nicht gelesen werden!");
+
+const char* const Kopf = "[Parameter für Leistungskontor 3.0]";
+
+const QByteArray HandgemachteDatei = datei({
+    Kopf,
+    "[Eigene Verteilung]",
+    "Wertung\tNote1\tNote2\tNote3\tNote4\tNote5",
+    "--\t92\t81\t67\t54\t30",
+    "-\t90\t78\t65\t52\t28",
+    "o\t87,5\t75\t62,5\t50\t25",
+    "+\t85\t72\t59\t46\t22",
+    "++\t82\t68\t55\t42\t20",
+    "[Gauß-Verteilung]",
+    "Wertung\tNote1\tNote2\tNote3\tNote4\tNote5",
+    "--\t5\t20\t50\t80\t95",
+    "-\t8\t28\t58\t85\t97",
+    "o\t10\t35\t65\t90\t98",
+    "+\t13\t42\t72\t93\t99",
+    "++\t16\t50\t80\t96\t99",
+    "[BLLV-Verteilung]",
+    "Punkte\tNote1\tNote2\tNote3\tNote4\tNote5",
+    "10\t9\t7,5\t6,5\t5\t2,5",
+    "12\t10,5\t9\t7,5\t6\t3",
+    "200\t175\t150\t125\t100\t50",
+    "[Probenbezeichnungen]",
+    "Klasse\tProbenbezeichnung\tExtemporalenBezeichnung",
+    "1\tProbe\tLernzielkontrolle",
+    "2\tÜbungsprobe\tLernzielkontrolle",
+    "3\tProbe\tLernzielkontrolle",
+    "4\tProbe\t",
+    "5\tSchulaufgabe\tExtemporale",
+    "6\tSchulaufgabe\tExtemporale",
+    "7\tSchulaufgabe\tExtemporale",
+    "8\tSchulaufgabe\tExtemporale",
+    "9\tSchulaufgabe\tExtemporale",
+    "10\tSchulaufgabe\tExtemporale",
+    "11\tKlausur\tKurzarbeit",
+    "12\tKlausur\tKurzarbeit",
+    "13\tKlausur\tKurzarbeit",
+});
+}
+
+TEST_F(Parameterdatei, HandgemachteDateiLiestInDieTabellenUndSchreibtSichByteGleich)
+{
+    SaveSetting(QStringLiteral("MaxNote"), QStringLiteral("5"));
+    iniSchreiben(HandgemachteDatei);
+    ASSERT_EQ(HandgemachteDatei.count("\xDC"), 1); // "Ü" as one Windows-1252 byte
+
+    ParameterDateiLesen();
+    EXPECT_EQ(MaxNote, 5);
+    EXPECT_FLOAT_EQ(EigeneVerteilung[0][0], 92);
+    EXPECT_FLOAT_EQ(EigeneVerteilung[2][0], 87.5f);
+    EXPECT_FLOAT_EQ(EigeneVerteilung[4][4], 20);
+    EXPECT_FLOAT_EQ(GaussVerteilung[0][4], 95);
+    EXPECT_FLOAT_EQ(GaussVerteilung[4][1], 50);
+    EXPECT_FLOAT_EQ(BLLVVerteilung[10][1], 7.5f);
+    EXPECT_FLOAT_EQ(BLLVVerteilung[11][0], 0);
+    EXPECT_FLOAT_EQ(BLLVVerteilung[12][4], 3);
+    EXPECT_FLOAT_EQ(BLLVVerteilung[200][0], 175);
+    EXPECT_EQ(Parameter.Probenbezeichnung[2], QStringLiteral("Übungsprobe"));
+    EXPECT_EQ(Parameter.ExtemporalenBezeichnung[4], QString());
+    EXPECT_EQ(Parameter.ExtemporalenBezeichnung[13], QStringLiteral("Kurzarbeit"));
+
+    iniSchreiben("veraltet");
+    ASSERT_TRUE(ParameterDateiSchreiben());
+    EXPECT_EQ(bytesLesen(iniPfad()), HandgemachteDatei.toStdString());
+
+    // A table row whose first value is 0 is left out; a TAB in a name must not split the line.
+    BLLVVerteilung[12][0] = 0;
+    Parameter.Probenbezeichnung[3] = QStringLiteral("Probe\tA");
+    ASSERT_TRUE(ParameterDateiSchreiben());
+    QByteArray erwartet = HandgemachteDatei;
+    erwartet.replace("12\t10,5\t9\t7,5\t6\t3\r\n", "");
+    erwartet.replace("3\tProbe\t", "3\tProbe A\t");
+    EXPECT_EQ(bytesLesen(iniPfad()), erwartet.toStdString());
+}
+
+TEST_F(Parameterdatei, UngewoehnlicheZeilenWerdenUebergangenOhneMeldung)
+{
+    struct Fall {
+        const char* name;
+        QByteArray inhalt;
+        std::function<void()> pruefen;
+    };
+    const Fall faelle[] = {
+        {"Zeilen jenseits der Grenzen",
+         datei({Kopf, "[Gauß-Verteilung]", "x",
+                "--\t1\t2\t3\t4\t5", "-\t1\t2\t3\t4\t5", "o\t1\t2\t3\t4\t5", "+\t1\t2\t3\t4\t5",
+                "++\t11\t12\t13\t14\t15", "+++\t91\t92\t93\t94\t95",
+                "[BLLV-Verteilung]", "x",
+                "9\t8\t7\t6\t5\t4", "10\t9\t8\t7\t6\t5", "200\t1\t1\t1\t1\t2", "201\t1\t1\t1\t1\t1",
+                "[Probenbezeichnungen]", "x",
+                "0\tNull\tNull", "1\tEins\tE1", "13\tDreizehn\tE13", "14\tVierzehn\tE14"}),
+         [] {
+             EXPECT_FLOAT_EQ(GaussVerteilung[4][0], 11);
+             EXPECT_FLOAT_EQ(GaussVerteilung[4][4], 15);
+             EXPECT_FLOAT_EQ(EigeneVerteilung[0][0], 0);
+             EXPECT_FLOAT_EQ(BLLVVerteilung[9][0], 0);
+             EXPECT_FLOAT_EQ(BLLVVerteilung[10][0], 9);
+             EXPECT_FLOAT_EQ(BLLVVerteilung[200][4], 2);
+             EXPECT_EQ(Parameter.Probenbezeichnung[0], QString());
+             EXPECT_EQ(Parameter.Probenbezeichnung[1], QStringLiteral("Eins"));
+             EXPECT_EQ(Parameter.ExtemporalenBezeichnung[13], QStringLiteral("E13"));
+         }},
+        {"zusaetzliche, fehlende und unlesbare Felder",
+         datei({Kopf, "[Eigene Verteilung]", "x",
+                "--\t1\t2\t3\t4\t5\t6\t7", "-\t1,5\tabc", "o\t\t\t\t\t7",
+                "[BLLV-Verteilung]", "x",
+                "30,0\t25\t20\t15\t10\t5\textra", "abc\t1\t1\t1\t1\t1",
+                "[Probenbezeichnungen]", "x",
+                "2\tNur Probe", "3\tA\tB\tC\tD", "4"}),
+         [] {
+             EXPECT_FLOAT_EQ(EigeneVerteilung[0][4], 5);
+             EXPECT_FLOAT_EQ(EigeneVerteilung[1][0], 1.5f);
+             EXPECT_FLOAT_EQ(EigeneVerteilung[1][1], 0);
+             EXPECT_FLOAT_EQ(EigeneVerteilung[1][4], 0); // was 99 before reading
+             EXPECT_FLOAT_EQ(EigeneVerteilung[2][4], 7);
+             EXPECT_FLOAT_EQ(BLLVVerteilung[30][0], 25);
+             EXPECT_FLOAT_EQ(BLLVVerteilung[30][4], 5);
+             EXPECT_EQ(Parameter.Probenbezeichnung[2], QStringLiteral("Nur Probe"));
+             EXPECT_EQ(Parameter.ExtemporalenBezeichnung[2], QString());
+             EXPECT_EQ(Parameter.Probenbezeichnung[3], QStringLiteral("A"));
+             EXPECT_EQ(Parameter.ExtemporalenBezeichnung[3], QStringLiteral("B"));
+             EXPECT_EQ(Parameter.Probenbezeichnung[4], QString());
+         }},
+        {"Abschnittszeile am Ende",
+         datei({Kopf, "[BLLV-Verteilung]", "x", "20\t18\t15\t12\t10\t5", "[Probenbezeichnungen]"}),
+         [] {
+             EXPECT_FLOAT_EQ(BLLVVerteilung[20][2], 12);
+             EXPECT_EQ(Parameter.Probenbezeichnung[1], QStringLiteral("alt"));
+         }},
+        {"Leerzeile, fremder Abschnitt und Zeilen vor dem ersten Abschnitt",
+         datei({Kopf, "20\t1\t1\t1\t1\t1",
+                "[BLLV-Verteilung]", "x", "21\t18\t15\t12\t10\t5",
+                "", "22\t1\t1\t1\t1\t1", "23\t1\t1\t1\t1\t1",
+                "Verteilung", "x", "24\t1\t1\t1\t1\t1",
+                "[Sonstiges]", "x", "25\t1\t1\t1\t1\t1"}),
+         [] {
+             EXPECT_FLOAT_EQ(BLLVVerteilung[21][0], 18);
+             for (int p : {20, 22, 23, 24, 25})
+                 EXPECT_FLOAT_EQ(BLLVVerteilung[p][0], 0) << p;
+         }},
+    };
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        DefinitionenZuruecksetzen();
+        // The reader does not clear the tables: what the file leaves out keeps its value.
+        BLLVVerteilung[50][0] = 7;
+        EigeneVerteilung[1][4] = 99;
+        Parameter.Probenbezeichnung[1] = QStringLiteral("alt");
+        iniSchreiben(fall.inhalt);
+        ParameterDateiLesen();
+        EXPECT_FLOAT_EQ(BLLVVerteilung[50][0], 7);
+        fall.pruefen();
+    }
+}
+
+TEST_F(Parameterdatei, NichtGeleseneDateiWirdBeimSchliessenNichtUeberschrieben)
+{
+    const QString formatMeldung = QStringLiteral("Die Parameter-Datei LEISTUNGSKONTOR.INI hat ein ungültiges Format!");
+    struct Fall {
+        const char* name;
+        QByteArray inhalt;
+        QString meldung;
+        bool ordner = false; // a folder stands where the file should be
+    };
+    const Fall faelle[] = {
+        {"fremde erste Zeile", datei({"[Parameter for Leistungskontor 3.0]", "[BLLV-Verteilung]", "x", "20\t1\t1\t1\t1\t1"}),
+         formatMeldung},
+        {"leere Datei", QByteArray(), formatMeldung},
+        {"andere Version", datei({"[Parameter für Leistungskontor 2.0]", "[BLLV-Verteilung]", "x", "20\t1\t1\t1\t1\t1"}),
+         QStringLiteral("Die Datei LEISTUNGSKONTOR.INI ist nicht ladbar.\rUm sie zu laden, "
+                        "benötigen Sie die Version 2.0 der Leistungskontor!")},
+        {"nicht lesbar", QByteArray(), Lesemeldung, true},
+    };
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        DefinitionenZuruecksetzen();
+        MeldungsSkript meldungen;
+        meldungen.Erwarte(fall.meldung, Antwort::OK, Titel);
+        // The program folder puts the shipped file back whenever it is asked for a path.
+        const QString pfad = iniPfad();
+        QFile::remove(pfad);
+        QDir().rmdir(pfad);
+        if (fall.ordner)
+            ASSERT_TRUE(QDir().mkdir(pfad));
+        else
+            iniSchreiben(fall.inhalt);
+        SaveSetting(QStringLiteral("MaxNote"), QStringLiteral("5"));
+        BLLVVerteilung[20][0] = 7;
+
+        ParameterDateiLesen();
+        meldungen.PruefeAlleGezeigt();
+        EXPECT_EQ(MaxNote, 5); // taken from the settings all the same
+        EXPECT_FLOAT_EQ(BLLVVerteilung[20][0], 7);
+
+        // The close of the main window writes the parameter file: the user's file stays.
+        EXPECT_FALSE(ParameterDateiSchreiben());
+        if (fall.ordner)
+            EXPECT_TRUE(QFileInfo(iniPfad()).isDir());
+        else
+            EXPECT_EQ(bytesLesen(iniPfad()), fall.inhalt.toStdString());
+        EXPECT_EQ(meldungen.Gezeigt().size(), 1u);
+    }
+
+    // Once the file reads again, it is written again.
+    DefinitionenZuruecksetzen();
+    QDir().rmdir(iniPfad());
+    iniSchreiben(HandgemachteDatei);
+    ParameterDateiLesen();
+    BLLVVerteilung[12][0] = 0;
+    EXPECT_TRUE(ParameterDateiSchreiben());
+    EXPECT_EQ(bytesLesen(iniPfad()), QByteArray(HandgemachteDatei).replace("12\t10,5\t9\t7,5\t6\t3\r\n", "").toStdString());
+}
+
+TEST_F(Parameterdatei, FehlenderOrdnerWirdGemeldetUndNichtsGeschrieben)
+{
+    // A program folder below a regular file can neither hold nor receive the file.
+    QFile sperre(TestDatei(QStringLiteral("sperre")));
+    ASSERT_TRUE(sperre.open(QIODevice::WriteOnly));
+    sperre.close();
+    ProgrammOrdnerSetzen(TestDatei(QStringLiteral("sperre/programm")));
+
+    MeldungsSkript meldungen;
+    Parameter.Probenbezeichnung[1] = QStringLiteral("Probe");
+    meldungen.Erwarte(QStringLiteral("Die Parameter-Datei LEISTUNGSKONTOR.INI konnte nicht gespeichert werden!"),
+                      Antwort::OK, Titel);
+    EXPECT_FALSE(ParameterDateiSchreiben());
+    meldungen.PruefeAlleGezeigt();
+
+    meldungen.Erwarte(Lesemeldung, Antwort::OK, Titel);
+    ParameterDateiLesen();
+    meldungen.PruefeAlleGezeigt();
+    EXPECT_EQ(MaxNote, 6);
+    EXPECT_EQ(Parameter.Probenbezeichnung[1], QStringLiteral("Probe"));
+    EXPECT_FALSE(ParameterDateiSchreiben()); // refused file: left alone, no second message
+    EXPECT_EQ(meldungen.Gezeigt().size(), 2u);
+}
+
+TEST_F(Parameterdatei, MitgelieferteDateiIstPlausibelUndSchreibtSichByteGleich)
+{
+    const std::string vorgabe = bytesLesen(QStringLiteral(":/vorgaben/Leistungskontor.ini"));
+    ASSERT_EQ(bytesLesen(iniPfad()), vorgabe); // seeded into the program folder
+
+    ParameterDateiLesen();
+    EXPECT_EQ(MaxNote, 6);
+
+    for (int p = 10; p <= 200; ++p) {
+        SCOPED_TRACE(p);
+        const float* b = BLLVVerteilung[p];
+        EXPECT_LE(b[0], p);
+        for (int k = 0; k < 5; ++k) {
+            EXPECT_GT(b[k], 0);
+            EXPECT_EQ(b[k] * 2, std::floor(b[k] * 2)) << "whole or half points";
+            if (k > 0) {
+                EXPECT_LT(b[k], b[k - 1]);
+            }
+        }
+    }
+    // The options dialog stores these as whole percentages.
+    for (int r = 0; r < 5; ++r)
+        for (int k = 0; k < 5; ++k) {
+            SCOPED_TRACE(r * 10 + k);
+            EXPECT_EQ(GaussVerteilung[r][k], std::floor(GaussVerteilung[r][k]));
+            EXPECT_EQ(EigeneVerteilung[r][k], std::floor(EigeneVerteilung[r][k]));
+            EXPECT_LE(GaussVerteilung[r][k], 100);
+            if (k > 0) {
+                EXPECT_GT(GaussVerteilung[r][k], GaussVerteilung[r][k - 1]); // cumulative
+                EXPECT_LT(EigeneVerteilung[r][k], EigeneVerteilung[r][k - 1]);
+            }
+            if (r > 0) { // from "--" (hard) to "++" (easy)
+                EXPECT_GE(GaussVerteilung[r][k], GaussVerteilung[r - 1][k]);
+                EXPECT_LE(EigeneVerteilung[r][k], EigeneVerteilung[r - 1][k]);
+            }
+        }
+    EXPECT_GT(EigeneVerteilung[4][4], 0);
+    EXPECT_GT(GaussVerteilung[0][0], 0);
+    EXPECT_EQ(Parameter.Probenbezeichnung[4], QStringLiteral("Probe"));
+    EXPECT_EQ(Parameter.ExtemporalenBezeichnung[4], QStringLiteral("Lernzielkontrolle"));
+    EXPECT_EQ(Parameter.Probenbezeichnung[5], QStringLiteral("Schulaufgabe"));
+    EXPECT_EQ(Parameter.ExtemporalenBezeichnung[13], QStringLiteral("Extemporale"));
+
+    QFile::remove(iniPfad());
+    ASSERT_TRUE(ParameterDateiSchreiben());
+    EXPECT_EQ(bytesLesen(iniPfad()), vorgabe);
+}
+
+// Writes the shipped default file. Run by hand after changing the rules below:
+//   LK_VORGABE_ZIEL=resources/Leistungskontor.ini test_gradebook
+//       --gtest_also_run_disabled_tests --gtest_filter='*VorgabeErzeugen'
+TEST_F(Parameterdatei, DISABLED_VorgabeErzeugen)
+{
+    // Table: half-point boundaries at 87,5 / 75 / 62,5 / 50 / 25 % of the total,
+    // rounded to the nearest half point, quarter points going up.
+    const double anteil[5] = {87.5, 75, 62.5, 50, 25};
+    for (int p = 10; p <= 200; ++p)
+        for (int k = 0; k < 5; ++k)
+            BLLVVerteilung[p][k] = float(std::floor(p * anteil[k] / 50 + 0.5) / 2);
+    // Cumulative share of students with grade k + 1 or better, "--" to "++".
+    const float gauss[5][5] = {
+        {5, 20, 50, 80, 95}, {8, 28, 58, 85, 97}, {10, 35, 65, 90, 98}, {13, 42, 72, 93, 99}, {16, 50, 80, 96, 99}};
+    // Share of the total points needed for grade k + 1, "--" to "++".
+    const float eigene[5][5] = {
+        {92, 81, 67, 54, 30}, {90, 78, 65, 52, 28}, {88, 75, 63, 50, 25}, {85, 72, 59, 46, 22}, {82, 68, 55, 42, 20}};
+    for (int r = 0; r < 5; ++r)
+        for (int k = 0; k < 5; ++k) {
+            GaussVerteilung[r][k] = gauss[r][k];
+            EigeneVerteilung[r][k] = eigene[r][k];
+        }
+    for (int k = 1; k <= 13; ++k) {
+        Parameter.Probenbezeichnung[k] = k <= 4 ? QStringLiteral("Probe") : QStringLiteral("Schulaufgabe");
+        Parameter.ExtemporalenBezeichnung[k] = k <= 4 ? QStringLiteral("Lernzielkontrolle") : QStringLiteral("Extemporale");
+    }
+    ASSERT_TRUE(ParameterDateiSchreiben());
+    const QString ziel = qEnvironmentVariable("LK_VORGABE_ZIEL");
+    ASSERT_FALSE(ziel.isEmpty());
+    QFile::remove(ziel);
+    ASSERT_TRUE(QFile::copy(iniPfad(), ziel));
+}
