@@ -1,0 +1,44 @@
+#pragma once
+// Focus events as the program's handlers expect them. GotFocus, LostFocus and Validate
+// belong to the user moving between controls: a message box or dialog opening (the
+// window loses the activation), a menu or a popup opening, and a control being hidden
+// while it has the focus are no such move. Validate runs once per stay of the focus.
+#include <QObject>
+#include <QPointer>
+#include <functional>
+
+class QWidget;
+
+// True for focus changes that are moves between controls of a window.
+bool FokusGrundZaehlt(Qt::FocusReason grund);
+
+// Watches the widget that receives a control's focus events (the control itself or its
+// inner editor) and raises the control's focus events. Owned by the control.
+class FokusBeobachter : public QObject {
+    Q_OBJECT
+public:
+    FokusBeobachter(QWidget* steuerelement, QWidget* empfaenger);
+
+    std::function<void()> validate;
+    std::function<void()> gotFocus;
+    std::function<void()> lostFocus;
+
+    // Runs a pending Validate now (once); nothing when none is pending. A hidden control
+    // only forgets it.
+    void Abschliessen();
+    bool ValidateOffen() const { return offen_; }
+    QWidget* Empfaenger() const { return empfaenger_; }
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override;
+
+private:
+    QWidget* steuerelement_;
+    QPointer<QWidget> empfaenger_;
+    bool offen_ = false;
+};
+
+// Moves the focus to ziel so that a pending edit commits: the Validate of the control
+// that holds the focus in ziel's window runs exactly once, also while that window is not
+// active (after a message box, where setFocus alone sends no focus events).
+void FokusVerschieben(QWidget* ziel);

@@ -1,0 +1,180 @@
+#pragma once
+// The grid of the program's tables. Rows and columns are counted as the handlers count
+// them: the fixed heading rows and columns are rows 0.. and columns 0.. of the grid,
+// stay in view while the rest scrolls, and cannot be made current by the user (code
+// can). Every change of the current cell, by the user or by code, raises EnterCell once
+// (after LeaveCell); Qt's own moves of its current index raise nothing. Structural
+// changes (AddItem, RemoveItem, Rows, Cols) keep the current row and column numbers,
+// moved into range, without raising anything.
+// Widths, heights and positions are in twips; positions are relative to the grid's
+// outer top-left corner, as shown (scrolled). A column width or row height of 0 hides
+// the column or row. Rows, columns and cells go through this class only, not through
+// QTableWidget's own row and column functions.
+#include <QColor>
+#include <QTableWidget>
+#include <functional>
+#include <vector>
+
+class GridFesteZellen;
+
+class Grid : public QTableWidget {
+    Q_OBJECT
+public:
+    enum class Sortierung { TextAufsteigend, TextAbsteigend, ZahlAufsteigend, ZahlAbsteigend };
+
+    explicit Grid(const QString& name, QWidget* parent = nullptr);
+    ~Grid() override;
+
+    int Rows() const { return rowCount(); }
+    void SetRows(int anzahl);
+    int Cols() const { return columnCount(); }
+    void SetCols(int anzahl);
+    int FixedRows() const { return fz(); }
+    void SetFixedRows(int anzahl);
+    int FixedCols() const { return fs(); }
+    void SetFixedCols(int anzahl);
+
+    // Inserts a row at index (-1 = at the end) holding the TAB-separated texts from
+    // column 0 on; its row data is 0.
+    void AddItem(const QString& zeile, int index = -1);
+    // Removes a row; the last row below the fixed rows cannot be removed (false).
+    bool RemoveItem(int index);
+    // Empties every cell's text and format; sizes and row data stay.
+    void Clear();
+
+    QString TextMatrix(int zeile, int spalte) const;
+    void SetTextMatrix(int zeile, int spalte, const QString& text);
+    QString Text() const { return TextMatrix(zeile_, spalte_); } // the current cell
+    void SetText(const QString& text) { SetTextMatrix(zeile_, spalte_, text); }
+    int RowData(int zeile) const;
+    void SetRowData(int zeile, int wert);
+    int ColData(int spalte) const;
+    void SetColData(int spalte, int wert);
+
+    int Row() const { return zeile_; }
+    void SetRow(int zeile);
+    int Col() const { return spalte_; }
+    void SetCol(int spalte);
+
+    // Cell formats. A cell without its own colour has the grid's colour for its kind.
+    QColor CellBackColor(int zeile, int spalte) const;
+    void SetCellBackColor(int zeile, int spalte, const QColor& farbe);
+    QColor CellForeColor(int zeile, int spalte) const;
+    void SetCellForeColor(int zeile, int spalte, const QColor& farbe);
+    Qt::Alignment CellAlignment(int zeile, int spalte) const;
+    void SetCellAlignment(int zeile, int spalte, Qt::Alignment ausrichtung);
+
+    QColor BackColor() const { return hintergrund_; }
+    void SetBackColor(const QColor& farbe);
+    QColor BackColorFixed() const { return hintergrundFest_; }
+    void SetBackColorFixed(const QColor& farbe);
+    QColor BackColorBkg() const { return hintergrundLeer_; } // beyond the last cell
+    void SetBackColorBkg(const QColor& farbe);
+    QColor ForeColor() const { return vordergrund_; }
+    void SetForeColor(const QColor& farbe);
+    QColor ForeColorFixed() const { return vordergrundFest_; }
+    void SetForeColorFixed(const QColor& farbe);
+    bool WordWrap() const { return wordWrap(); }
+    void SetWordWrap(bool an);
+    // Neighbouring cells of equal, non-empty text in this heading row are drawn as one.
+    bool MergeRow(int zeile) const;
+    void SetMergeRow(int zeile, bool an);
+
+    int ColWidth(int spalte) const;
+    void SetColWidth(int spalte, int twips);
+    int RowHeight(int zeile) const;
+    void SetRowHeight(int zeile, int twips);
+    int ColPos(int spalte) const;
+    int RowPos(int zeile) const;
+    int CellLeft() const { return ColPos(spalte_); }
+    int CellTop() const { return RowPos(zeile_); }
+    int CellWidth() const { return ColWidth(spalte_); }
+    int CellHeight() const { return RowHeight(zeile_); }
+    // First row and column below and right of the fixed ones that are in view.
+    int TopRow() const;
+    void SetTopRow(int zeile);
+    int LeftCol() const;
+
+    // Sorts rows von to bis by the column; whole rows move with their row data, colours,
+    // formats and heights. Text order ignores case; a text that is no number counts as 0.
+    void Sortieren(int von, int bis, int spalte, Sortierung art);
+
+    std::function<void()> EnterCell;
+    std::function<void()> LeaveCell;
+    std::function<void()> Click;
+    std::function<void()> DblClick;
+    std::function<void(int Button, int Shift, int X, int Y)> MouseDown; // X, Y in twips
+    std::function<void(int Button, int Shift, int X, int Y)> MouseUp;
+    std::function<void(int& KeyCode, int Shift)> KeyDown;
+    std::function<void(int& KeyAscii)> KeyPress;
+    std::function<void(int& KeyCode, int Shift)> KeyUp;
+    std::function<void()> Scroll;
+    std::function<void()> GotFocus;
+    std::function<void()> LostFocus;
+
+protected:
+    void mousePressEvent(QMouseEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
+    void mouseDoubleClickEvent(QMouseEvent* e) override;
+    void mouseMoveEvent(QMouseEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+    void keyReleaseEvent(QKeyEvent* e) override;
+    void focusInEvent(QFocusEvent* e) override;
+    void focusOutEvent(QFocusEvent* e) override;
+    void updateGeometries() override;
+
+private:
+    friend class GridFesteZellen;
+    struct Zeile {
+        int daten = 0;
+        int hoehe = 0; // pixels; 0 = hidden
+        bool verbinden = false;
+    };
+    struct Spalte {
+        int daten = 0;
+        int breite = 0; // pixels; 0 = hidden
+    };
+
+    // The fixed counts as far as the rows and columns exist. Qt's views react to a new
+    // row before this class does, so the sizes kept here are the bound.
+    int fz() const { return qMin(festeZeilen_, static_cast<int>(zeilen_.size())); }
+    int fs() const { return qMin(festeSpalten_, static_cast<int>(spalten_.size())); }
+    QTableWidgetItem* zelle(int zeile, int spalte); // created on first use
+    bool gueltig(int zeile, int spalte) const;
+    void zelleSetzen(int zeile, int spalte);
+    void qtAbgleichen();       // Qt's current index follows ours
+    void sichtbarMachen();     // scrolls the current cell into view
+    void sichtbarkeitAnwenden();
+    void festeBereicheAnwenden();
+    void nachStruktur();       // after rows or columns came or went
+    int festeBreite() const;   // pixels
+    int festeHoehe() const;
+    int spalteX(int spalte) const; // pixels, grid coordinates
+    int zeileY(int zeile) const;
+    bool zelleBei(const QPoint& punkt, int& zeile, int& spalte) const; // grid coordinates
+    void topRowAnwenden();
+
+    // Mouse events from the table area and from the fixed cells, in grid coordinates.
+    void mausDruck(QMouseEvent* e, const QPoint& punkt);
+    void mausLos(QMouseEvent* e, const QPoint& punkt);
+    void mausDoppel();
+
+    int festeZeilen_ = 1;
+    int festeSpalten_ = 1;
+    int zeile_ = 1;
+    int spalte_ = 1;
+    int intern_ = 0;
+    int wunschTopRow_ = -1; // applied again once the grid is laid out
+    bool doppelklick_ = false;
+    int standardHoehe_ = 0;
+    int standardBreite_ = 0;
+    std::vector<Zeile> zeilen_;
+    std::vector<Spalte> spalten_;
+    QColor hintergrund_;
+    QColor hintergrundFest_;
+    QColor hintergrundLeer_;
+    QColor vordergrund_;
+    QColor vordergrundFest_;
+    GridFesteZellen* oben_ = nullptr;
+    GridFesteZellen* links_ = nullptr;
+};

@@ -1,0 +1,113 @@
+#include "platform/steuerelemente/GridFesteZellen.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+#include <QStyle>
+#include <QStyleOption>
+
+#include "platform/steuerelemente/Grid.h"
+
+GridFesteZellen::GridFesteZellen(Grid* grid, Lage lage)
+    : QWidget(grid), grid_(grid), lage_(lage)
+{
+    // A click here gives the focus to the grid (the parent), as on any of its cells.
+    setFocusPolicy(Qt::NoFocus);
+}
+
+void GridFesteZellen::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    p.fillRect(rect(), grid_->BackColorBkg());
+    const int fb = grid_->festeBreite();
+    if (lage_ == Lage::Oben) {
+        bereichMalen(p, 0, grid_->fz(), 0, grid_->fs(), QRect(0, 0, fb, height()));
+        bereichMalen(p, 0, grid_->fz(), grid_->fs(), grid_->Cols(),
+                     QRect(fb, 0, width() - fb, height()));
+    } else {
+        bereichMalen(p, grid_->TopRow(), grid_->Rows(), 0, grid_->fs(), rect());
+    }
+}
+
+void GridFesteZellen::bereichMalen(QPainter& p, int z0, int z1, int s0, int s1, const QRect& clip)
+{
+    if (clip.isEmpty())
+        return;
+    p.save();
+    p.setClipRect(clip);
+    for (int z = qMax(0, z0); z < z1; ++z) {
+        const int h = grid_->zeilen_[z].hoehe;
+        if (h == 0)
+            continue;
+        const int y = grid_->zeileY(z) - pos().y();
+        if (y > height())
+            break;
+        for (int s = s0; s < s1;) {
+            int ende = s;
+            const QString text = grid_->TextMatrix(z, s);
+            if (grid_->zeilen_[z].verbinden && !text.isEmpty())
+                while (ende + 1 < s1 && grid_->TextMatrix(z, ende + 1) == text)
+                    ++ende;
+            const int x0 = grid_->spalteX(s);
+            const int x1 = grid_->spalteX(ende) + grid_->spalten_[ende].breite;
+            if (x1 > x0)
+                zelleMalen(p, QRect(x0 - pos().x(), y, x1 - x0, h), z, s);
+            s = ende + 1;
+        }
+    }
+    p.restore();
+}
+
+void GridFesteZellen::zelleMalen(QPainter& p, const QRect& r, int zeile, int spalte)
+{
+    const QTableWidgetItem* item = grid_->item(zeile, spalte);
+    QColor hinten = grid_->BackColorFixed();
+    QColor vorn = grid_->ForeColorFixed();
+    Qt::Alignment ausrichtung = Qt::AlignLeft | Qt::AlignVCenter;
+    QString text;
+    if (item) {
+        if (item->background().style() != Qt::NoBrush)
+            hinten = item->background().color();
+        if (item->foreground().style() != Qt::NoBrush)
+            vorn = item->foreground().color();
+        const QVariant a = item->data(Qt::TextAlignmentRole);
+        if (a.isValid())
+            ausrichtung = Qt::Alignment(a.toInt());
+        text = item->text();
+    }
+    // As the table draws its cells: the grid line takes the last pixel column and row.
+    const QRect innen = r.adjusted(0, 0, -1, -1);
+    p.fillRect(innen, hinten);
+    QStyleOptionViewItem opt;
+    opt.initFrom(grid_);
+    const QColor linie(static_cast<QRgb>(grid_->style()->styleHint(QStyle::SH_Table_GridLineColor, &opt, grid_)));
+    p.setPen(linie);
+    p.drawLine(r.right(), r.top(), r.right(), r.bottom());
+    p.drawLine(r.left(), r.bottom(), r.right(), r.bottom());
+    if (text.isEmpty())
+        return;
+    p.save();
+    p.setClipRect(innen, Qt::IntersectClip);
+    p.setPen(vorn);
+    const QVariant schrift = item->data(Qt::FontRole);
+    if (schrift.isValid())
+        p.setFont(schrift.value<QFont>());
+    const int rand = grid_->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, grid_) + 1;
+    const int umbruch = grid_->WordWrap() ? Qt::TextWordWrap : Qt::TextSingleLine;
+    p.drawText(innen.adjusted(rand, 0, -rand, 0), int(ausrichtung) | umbruch, text);
+    p.restore();
+}
+
+void GridFesteZellen::mousePressEvent(QMouseEvent* e)
+{
+    grid_->mausDruck(e, mapTo(grid_, e->position().toPoint()));
+}
+
+void GridFesteZellen::mouseReleaseEvent(QMouseEvent* e)
+{
+    grid_->mausLos(e, mapTo(grid_, e->position().toPoint()));
+}
+
+void GridFesteZellen::mouseDoubleClickEvent(QMouseEvent*)
+{
+    grid_->mausDoppel();
+}
