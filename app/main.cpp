@@ -1,9 +1,15 @@
 #include <QApplication>
 
-int Main();
+#include "mainwindow/Start.h"
+#include "mainwindow/frmMain.h"
+#include "platform/Uebersetzung.h"
 
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
-    return Main();
+    UebersetzungLaden(app);
+    Main();
+    const int ergebnis = QApplication::exec();
+    delete Hauptfenster;
+    return ergebnis;
 }

@@ -1,0 +1,169 @@
+#include "assessments/FormulierungenDatei.h"
+
+#include <QStringList>
+
+#include "gradebook/Definitionen.h"
+#include "gradebook/Fehlerlog.h"
+#include "gradebook/Fensterdienste.h"
+#include "platform/Einstellungen.h"
+#include "platform/Meldung.h"
+#include "platform/Textdatei.h"
+
+namespace {
+const QString Kopfzeile = QStringLiteral("[Beurteilungsvorlagen für Leistungskontor 3.0]");
+const QString Kopfworte = QStringLiteral("[Beurteilungsvorlagen für Leistungskontor");
+const QString CrLf = QStringLiteral("\r\n");
+
+// The last entry is the placeholder of a new learning area, so one fewer can be used.
+constexpr int MaxLernbereiche = KapazitaetLernbereiche - 1;
+
+QString DateiText(const QString& Datei)
+{
+    return QStringLiteral("Die BeurteilungsFormulierungen-Datei ") + Datei;
+}
+
+void FehlerberichtMelden(const QString& Datei, int Zeilennummer, const QString& Zeile)
+{
+    FehlerMelden(QStringLiteral("Fehler beim Einlesen der Beurteilungsvorlagen!") + CrLf
+                 + DateiText(Datei) + QStringLiteral(" ist beschädigt oder hat ungültige Daten!") + CrLf + CrLf
+                 + QStringLiteral("Fehlerindizien:") + CrLf
+                 + QString(50, QLatin1Char('-')) + CrLf
+                 + QStringLiteral("fehlerhafte Zeile in der Datei :  ") + QString::number(Zeilennummer) + CrLf
+                 + QStringLiteral("Der Fehler liegt im ") + QString::number(AnzahlLernbereiche)
+                 + QStringLiteral(". Lernbereich.") + CrLf
+                 + QStringLiteral("fehlerhafte Zeile:") + CrLf
+                 + QStringLiteral(" -------------------") + CrLf
+                 + Zeile);
+}
+
+bool IstBereichszeile(const QString& Zeile)
+{
+    return Zeile.size() >= 2 && Zeile.front() == QLatin1Char('[') && Zeile.back() == QLatin1Char(']');
+}
+
+// The file has no escaping: a line break or TAB inside a text would split it or
+// break the line structure, so each becomes a blank.
+QString EinzeiligMachen(QString Text)
+{
+    Text.replace(CrLf, QStringLiteral(" "));
+    for (QChar& c : Text) {
+        if (c == QLatin1Char('\r') || c == QLatin1Char('\n') || c == QLatin1Char('\t') || c == QChar(0x2028)
+            || c == QChar(0x2029))
+            c = QLatin1Char(' ');
+    }
+    return Text;
+}
+}
+
+bool FormulierungenLesen(const QString& Datei, bool Hinzufuegen)
+{
+    if (Hinzufuegen) {
+        FormulierungenGeaendert = true;
+    } else {
+        FormulierungenGeaendert = false;
+        AnzahlLernbereiche = 0;
+        Lernbereiche[1].Anzahl = 0;
+    }
+
+    QStringList Zeilen;
+    if (!TextdateiLesen(Datei, Zeilen)) {
+        FehlerMelden(DateiText(Datei) + QStringLiteral(" konnte nicht gefunden werden!"));
+        return false;
+    }
+
+    if (Zeilen.isEmpty()) {
+        FehlerberichtMelden(Datei, 1, QString());
+        return false;
+    }
+    const QString& Kopf = Zeilen.front();
+    if (Kopf.left(41) != Kopfworte) {
+        FehlerMelden(DateiText(Datei) + QStringLiteral(" hat ein ungültiges Format!"));
+        return false;
+    }
+    const QString Version = Kopf.mid(42, 3);
+    if (Version != QLatin1String("3.0")) {
+        FehlerMelden(DateiText(Datei) + QStringLiteral(" ist nicht ladbar.") + CrLf
+                     + QStringLiteral("Um sie zu laden, benötigen Sie die Version ") + Version
+                     + QStringLiteral(" der Leistungskontor!"));
+        return false;
+    }
+
+    // Phrases belong to an area of this file; in an appending read they must not slip
+    // into the last area that was already loaded.
+    bool BereichGelesen = false;
+    for (qsizetype i = 1; i < Zeilen.size(); ++i) {
+        const QString& Zeile = Zeilen.at(i);
+        const int Zeilennummer = int(i + 1);
+        if (IstBereichszeile(Zeile)) {
+            if (AnzahlLernbereiche >= MaxLernbereiche) {
+                FehlerberichtMelden(Datei, Zeilennummer, Zeile);
+                return false;
+            }
+            const int Neu = AnzahlLernbereiche + 1;
+            Lernbereiche[Neu] = LernbereichSatz{};
+            Lernbereiche[Neu].Name = Zeile.mid(1, Zeile.size() - 2);
+            Lernbereiche[Neu + 1].Anzahl = 0;
+            AnzahlLernbereiche = int16_t(Neu);
+            BereichGelesen = true;
+        } else {
+            if (!BereichGelesen) {
+                FehlerberichtMelden(Datei, Zeilennummer, Zeile);
+                return false;
+            }
+            LernbereichSatz& Bereich = Lernbereiche[AnzahlLernbereiche];
+            if (Bereich.Anzahl >= KapazitaetFloskeln) {
+                FehlerberichtMelden(Datei, Zeilennummer, Zeile);
+                return false;
+            }
+            Bereich.Anzahl += 1;
+            Bereich.Floskel[Bereich.Anzahl] = Zeile;
+        }
+    }
+
+    if (!Hinzufuegen) {
+        SaveSetting(QStringLiteral("Formulierungen"), Datei);
+        FormulierungenGeaendert = false;
+    }
+    return true;
+}
+
+bool FormulierungenSpeichern(const QString& Datei)
+{
+    Dienste().EingabeAbschliessen();
+
+    // Counts outside the table would read past its end; such a library is not written.
+    bool Passend = AnzahlLernbereiche >= 0 && AnzahlLernbereiche <= MaxLernbereiche;
+    for (int i = 1; Passend && i <= AnzahlLernbereiche; ++i)
+        Passend = Lernbereiche[i].Anzahl >= 0 && Lernbereiche[i].Anzahl <= KapazitaetFloskeln;
+    if (!Passend) {
+        MsgBox(QStringLiteral("Die Beurteilungsformulierungen wurden nicht gespeichert!") + CrLf
+                   + QStringLiteral("Es sind höchstens 99 Lernbereiche mit je 200 Formulierungen möglich."),
+               Knoepfe::OK, QStringLiteral("Warnung:"));
+        return false;
+    }
+
+    QStringList Zeilen;
+    Zeilen << Kopfzeile;
+    for (int i = 1; i <= AnzahlLernbereiche; ++i) {
+        const LernbereichSatz& Bereich = Lernbereiche[i];
+        Zeilen << QLatin1Char('[') + EinzeiligMachen(Bereich.Name) + QLatin1Char(']');
+        for (int k = 1; k <= Bereich.Anzahl; ++k)
+            Zeilen << EinzeiligMachen(Bereich.Floskel[k]);
+    }
+
+    if (!TextdateiSchreiben(Datei, Zeilen)) {
+        MsgBox(QStringLiteral("Die Beurteilungsformulierungen konnten nicht als ") + Datei
+                   + QStringLiteral(" gespeichert werden!") + CrLf
+                   + QStringLiteral("Möglicherweise ist die Datei schreibgeschützt, der Ordner nicht vorhanden "
+                                    "oder der Datenträger voll.")
+                   + CrLf
+                   + QStringLiteral("Ihre Änderungen sind noch nicht gespeichert; eine bisherige Datei dieses "
+                                    "Namens ist unverändert."),
+               Knoepfe::OK, QStringLiteral("Warnung:"));
+        return false;
+    }
+
+    SaveSetting(QStringLiteral("Formulierungen"), Datei);
+    FormulierungenGeaendert = false;
+    return true;
+}

@@ -1,0 +1,12 @@
+#pragma once
+// The phrase library file: reader and writer of the table Lernbereiche.
+#include <QString>
+
+// Reads a phrase library file; Hinzufuegen = append its learning areas to the loaded ones
+// instead of replacing them. True when the whole file was read; every failure is reported
+// through FehlerMelden.
+bool FormulierungenLesen(const QString& Datei, bool Hinzufuegen);
+
+// Writes the whole library to the file and makes it the library's file. False (with a
+// message, library and change flag untouched) when the file could not be written.
+bool FormulierungenSpeichern(const QString& Datei);

@@ -1,0 +1,11 @@
+#pragma once
+// The save question of the phrase library and its restore from the backup copy.
+#include <QString>
+
+// Asks to save unsaved changes of the library; true when the caller may go on
+// (nothing to save, saved, or the changes discarded), false when it must stop.
+bool FormulierungenSpeichernFragen();
+
+// Offers to restore the library's file from its backup copy (path less its last four
+// characters plus ".bak") and then reads it anew.
+void FormulierungenWiederherstellen(const QString& Datei);

@@ -1,0 +1,192 @@
+// Reading and writing a grade database filled to every capacity (and to a quarter and
+// a half of it, to show that the time grows linearly), against the baseline of reading
+// the file's bytes and splitting them into lines and fields.
+//
+//   bench_datenbank [--benchmark_filter=...]   (pin to one core with taskset -c 0)
+#include <QByteArrayView>
+#include <QCoreApplication>
+#include <QFile>
+#include <QLocale>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <cstdlib>
+
+#include "gradebook/DatenbankLesen.h"
+#include "gradebook/DatenbankParameter.h"
+#include "gradebook/DatenbankSchreiben.h"
+#include "gradebook/Definitionen.h"
+#include "platform/Einstellungen.h"
+#include "platform/Meldung.h"
+#include "platform/Programmordner.h"
+
+namespace {
+
+QString ordner;
+
+QString Pfad(int prozent)
+{
+    return ordner + QStringLiteral("/voll_%1.txt").arg(prozent);
+}
+
+int Anteil(int kapazitaet, int prozent)
+{
+    return int((int64_t(kapazitaet) * prozent + 99) / 100);
+}
+
+// Every table to prozent of its capacity, every field of every record filled.
+void Fuellen(int prozent)
+{
+    DatenbankNeu();
+    AnzahlKlassen = int16_t(Anteil(KapazitaetKlassen, prozent));
+    for (int i = 0; i < AnzahlKlassen; ++i)
+        Klassen[i] = {QStringLiteral("2006/07"), QStringLiteral("%1b").arg(i)};
+    AnzahlFaecher = int16_t(Anteil(KapazitaetFaecher, prozent));
+    for (int i = 0; i < AnzahlFaecher; ++i) {
+        FachSatz& f = Faecher[i];
+        f.ID = ErsteFachID + i;
+        f.Name = QStringLiteral("Mathematik für Übungsgruppe %1").arg(i);
+        f.Klasse = QStringLiteral("%1abc").arg(i % 13 + 1);
+        f.Jahr = QStringLiteral("2006/07");
+        f.GrenzeP = f.GrenzeE = f.GrenzeM = QStringLiteral("6");
+        for (int j = 1; j <= 20; ++j) {
+            ProbeSatz& p = f.Probe[j];
+            p.Datum = QStringLiteral("12.10.2006");
+            p.Name = QStringLiteral("Brüche und Dezimalzahlen, Teil %1").arg(j);
+            p.Dateiname = QStringLiteral("probe_%1_%2.csv").arg(i).arg(j);
+            p.Gesamtpunktzahl = QStringLiteral("48");
+            p.NGrenze = {QStringLiteral("43,5"), QStringLiteral("36"), QStringLiteral("28,5"), QStringLiteral("21"),
+                         QStringLiteral("12")};
+        }
+    }
+    AnzahlSchueler = int16_t(Anteil(KapazitaetSchueler, prozent));
+    for (int i = 0; i < AnzahlSchueler; ++i) {
+        SchuelerSatz& s = Schueler[i];
+        s.ID = ErsteSchuelerID + i;
+        s.Name = QStringLiteral("Müller-Lüdenscheidt Anna-Sophie %1").arg(i);
+        s.Klasse = QStringLiteral("%1b").arg(i % 101);
+        s.Jahr = QStringLiteral("2006/07");
+        for (int k = 1; k <= 14; ++k)
+            s.Daten[k] = QStringLiteral("Datenfeld %1 – Schüler %2").arg(k).arg(i);
+        for (int k = 0; k < 12; ++k)
+            s.Beurteilung[k] = QStringLiteral("Anna arbeitet im Unterricht aufmerksam und zuverlässig mit.\r\n"
+                                              "Ihre Beiträge sind „durchdacht“ und hilfreich (Abschnitt %1).")
+                                   .arg(k);
+    }
+    AnzahlNoten = int16_t(Anteil(KapazitaetNoten, prozent));
+    for (int i = 0; i < AnzahlNoten; ++i) {
+        NotenSatz& n = Noten[i];
+        n.Fach_ID = ErsteFachID + i % KapazitaetFaecher;
+        n.Schueler_ID = ErsteSchuelerID + i % KapazitaetSchueler;
+        n.Teilnahme = QStringLiteral("ja");
+        n.Gesamt1 = QStringLiteral("2");
+        n.Gesamt2 = QStringLiteral("2-");
+        for (int k = 1; k <= 30; ++k)
+            n.N[k] = QStringLiteral("3+");
+        for (int k = 1; k <= 20; ++k)
+            n.P[k] = QStringLiteral("37,5");
+    }
+    AnzahlZSchueler = int16_t(Anteil(KapazitaetZSchueler, prozent));
+    for (int i = 0; i < AnzahlZSchueler; ++i)
+        ZSchueler[i] = {i % 20 + 1, ErsteFachID + i % KapazitaetFaecher, QStringLiteral("Gast Paul %1").arg(i),
+                        QStringLiteral("25,5"), QStringLiteral("2")};
+}
+
+int64_t Datensaetze()
+{
+    return int64_t(AnzahlKlassen) + AnzahlFaecher + AnzahlSchueler + AnzahlNoten + AnzahlZSchueler;
+}
+
+void Abbrechen(const char* was)
+{
+    std::fprintf(stderr, "%s\n", was);
+    std::exit(1);
+}
+
+void BM_Schreiben(benchmark::State& state)
+{
+    const int prozent = int(state.range(0));
+    Fuellen(prozent);
+    for (auto _ : state)
+        if (!DatenbankSchreiben(Pfad(prozent)))
+            Abbrechen("Schreiben fehlgeschlagen");
+    state.SetComplexityN(Datensaetze());
+    state.counters["MB"] = double(QFile(Pfad(prozent)).size()) / 1e6;
+}
+
+void BM_Lesen(benchmark::State& state)
+{
+    const int prozent = int(state.range(0));
+    Fuellen(prozent);
+    if (!DatenbankSchreiben(Pfad(prozent)))
+        Abbrechen("Schreiben fehlgeschlagen");
+    const int64_t n = Datensaetze();
+    for (auto _ : state)
+        if (!DatenbankLesen(Pfad(prozent)))
+            Abbrechen("Lesen fehlgeschlagen");
+    if (Datensaetze() != n)
+        Abbrechen("nicht alles gelesen");
+    state.SetComplexityN(n);
+}
+
+// Baseline: the file's bytes split into lines and fields, nothing else.
+void BM_Grundlinie(benchmark::State& state)
+{
+    const int prozent = int(state.range(0));
+    Fuellen(prozent);
+    if (!DatenbankSchreiben(Pfad(prozent)))
+        Abbrechen("Schreiben fehlgeschlagen");
+    for (auto _ : state) {
+        QFile datei(Pfad(prozent));
+        if (!datei.open(QIODevice::ReadOnly))
+            Abbrechen("Öffnen fehlgeschlagen");
+        const QByteArray bytes = datei.readAll();
+        int64_t felder = 0;
+        int64_t zeilen = 0;
+        QByteArrayView rest(bytes);
+        while (!rest.isEmpty()) {
+            qsizetype ende = rest.indexOf('\n');
+            if (ende < 0)
+                ende = rest.size();
+            QByteArrayView zeile = rest.first(ende);
+            if (zeile.endsWith('\r'))
+                zeile.chop(1);
+            ++zeilen;
+            for (qsizetype tab = 0; (tab = zeile.indexOf('\t', tab)) >= 0; ++tab)
+                ++felder;
+            ++felder;
+            benchmark::DoNotOptimize(zeile.data());
+            rest = rest.sliced(std::min(ende + 1, rest.size()));
+        }
+        benchmark::DoNotOptimize(felder);
+        benchmark::DoNotOptimize(zeilen);
+    }
+    state.SetComplexityN(Datensaetze());
+}
+
+BENCHMARK(BM_Schreiben)->Arg(25)->Arg(50)->Arg(100)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
+BENCHMARK(BM_Lesen)->Arg(25)->Arg(50)->Arg(100)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
+BENCHMARK(BM_Grundlinie)->Arg(25)->Arg(50)->Arg(100)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    QTemporaryDir temp;
+    ordner = temp.path();
+    ProgrammOrdnerSetzen(ordner);
+    EinstellungenOrtSetzen(ordner);
+    MeldungsHookSetzen([](const QString& text, Knoepfe, const QString&) {
+        std::fprintf(stderr, "Unerwartete Meldung: %s\n", qPrintable(text));
+        std::exit(1);
+        return Antwort::OK;
+    });
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,107 @@
+// Fuzz target for the grade database readers. Every input is read as a database and as
+// a source of earlier-year students; no crash, sanitizer report or hang is allowed.
+// A database that reads without error must also survive writing and reading again:
+// the second writing gives the same lines as the first, and the second reading
+// reports nothing.
+#include <QByteArray>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QLocale>
+#include <QSet>
+#include <QTemporaryDir>
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+
+#include "gradebook/DatenbankLesen.h"
+#include "gradebook/DatenbankSchreiben.h"
+#include "gradebook/Definitionen.h"
+#include "platform/Codec1252.h"
+#include "platform/Einstellungen.h"
+#include "platform/Meldung.h"
+#include "platform/Programmordner.h"
+
+namespace {
+
+int meldungen = 0;
+
+QStringList AlsDateiUndZurueck(const QStringList& zeilen)
+{
+    QByteArray bytes;
+    for (const QString& z : zeilen)
+        bytes += Windows1252Kodieren(z) + "\r\n";
+    return ZeilenTrennen(Windows1252Dekodieren(bytes));
+}
+
+// Duplicate student IDs put all their assessments on the first of them, and a class
+// written as "[..." TAB "...]" is a section line: both come only from damaged files.
+bool RundlaufPruefbar()
+{
+    QSet<int32_t> ids;
+    for (int i = 0; i < AnzahlSchueler; ++i) {
+        if (ids.contains(Schueler[i].ID))
+            return false;
+        ids.insert(Schueler[i].ID);
+    }
+    for (int i = 0; i < AnzahlKlassen; ++i)
+        if (Klassen[i].Jahr.startsWith(u'[') && Klassen[i].Name.endsWith(u']'))
+            return false;
+    return true;
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***)
+{
+    static int argc = 1;
+    static char name[] = "fuzz_datenbank";
+    static char* argv[] = {name, nullptr};
+    static QCoreApplication app(argc, argv);
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    // Settings and error log are written on every input: keep them in memory where possible.
+    static QTemporaryDir ordner(QDir(QStringLiteral("/dev/shm")).exists()
+                                    ? QStringLiteral("/dev/shm/fuzz_datenbank_XXXXXX")
+                                    : QDir::tempPath() + QStringLiteral("/fuzz_datenbank_XXXXXX"));
+    ProgrammOrdnerSetzen(ordner.path());
+    EinstellungenOrtSetzen(ordner.path());
+    MeldungsHookSetzen([](const QString&, Knoepfe, const QString&) {
+        ++meldungen;
+        return Antwort::OK;
+    });
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* daten, size_t groesse)
+{
+    const QByteArray bytes(reinterpret_cast<const char*>(daten), qsizetype(groesse));
+    const QStringList zeilen = ZeilenTrennen(Windows1252Dekodieren(bytes));
+    const QString pfad = QStringLiteral("fuzz.txt");
+
+    if (DatenbankLesenAusZeilen(pfad, &zeilen) && RundlaufPruefbar()) {
+        const QStringList erste = DatenbankZeilen(true);
+        const QStringList gelesen = AlsDateiUndZurueck(erste);
+        meldungen = 0;
+        if (!DatenbankLesenAusZeilen(pfad, &gelesen) || meldungen != 0) {
+            std::fprintf(stderr, "Geschriebene Datenbank liest nicht ohne Meldung zurück\n");
+            std::abort();
+        }
+        const QStringList zweite = DatenbankZeilen(true);
+        if (zweite != erste) {
+            for (qsizetype i = 0; i < std::min(erste.size(), zweite.size()); ++i)
+                if (erste[i] != zweite[i]) {
+                    std::fprintf(stderr, "Zeile %lld:\n  %s\n  %s\n", (long long)i + 1, qPrintable(erste[i]),
+                                 qPrintable(zweite[i]));
+                    break;
+                }
+            std::fprintf(stderr, "Rundlauf ändert die Datenbank (%lld / %lld Zeilen)\n", (long long)erste.size(),
+                         (long long)zweite.size());
+            std::abort();
+        }
+    }
+    AlteSchuelerLesenAusZeilen(pfad, &zeilen);
+    // The error log would otherwise grow with every faulty input.
+    QFile::remove(ProgrammDatei(QStringLiteral("Fehlermeldungen.txt")));
+    return 0;
+}

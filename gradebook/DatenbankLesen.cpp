@@ -1,0 +1,589 @@
+#include "gradebook/DatenbankLesen.h"
+
+#include <array>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <unordered_map>
+
+#include "gradebook/DatenbankFormat.h"
+#include "gradebook/DatenbankParameter.h"
+#include "gradebook/Definitionen.h"
+#include "gradebook/Fehlerlog.h"
+#include "gradebook/Fensterdienste.h"
+#include "gradebook/FktSpeziell.h"
+#include "platform/Einstellungen.h"
+#include "platform/Meldung.h"
+#include "platform/Textdatei.h"
+#include "platform/Zahlen.h"
+
+namespace {
+namespace F = DatenbankFormat;
+
+// A line that cannot be taken (no number, a full table, too many fields, a bad slot).
+struct Lesefehler {};
+
+enum class Art { Keine, Klassen, Faecher, Proben, Schueler, ZSchueler, Noten, Beurteilungen, Parameter };
+
+Art SektionsArt(const QString& sektion, bool version30)
+{
+    if (sektion == F::Klassen)
+        return Art::Klassen;
+    if (sektion == F::Faecher)
+        return Art::Faecher;
+    if (sektion == F::Proben)
+        return Art::Proben;
+    if (sektion == F::Schueler)
+        return Art::Schueler;
+    if (sektion == F::ZSchueler)
+        return Art::ZSchueler;
+    if (sektion == F::Noten)
+        return Art::Noten;
+    if (version30 && sektion == F::Beurteilungen)
+        return Art::Beurteilungen;
+    if (sektion == F::Parameter)
+        return Art::Parameter;
+    return Art::Keine;
+}
+
+int ErwarteteFelder(Art art)
+{
+    switch (art) {
+    case Art::Klassen: return F::FelderKlassen;
+    case Art::Faecher: return F::FelderFaecher;
+    case Art::Proben: return F::FelderProben;
+    case Art::Schueler: return F::FelderSchueler;
+    case Art::ZSchueler: return F::FelderZSchueler;
+    case Art::Noten: return F::FelderNoten;
+    case Art::Parameter: return F::FelderParameter;
+    default: return 0;
+    }
+}
+
+// Where the reader stands: the counters and the line of the error report.
+struct Leser {
+    explicit Leser(const QStringList& z) : zeilen(z) {}
+    const QStringList& zeilen;
+    qsizetype naechste = 0;
+    int32_t dateiZeile = 0;
+    int32_t sektionsZeile = 0;
+    QString sektion;
+    QString letzte; // the line read last
+
+    bool Ende() const { return naechste >= zeilen.size(); }
+    const QString& Lesen()
+    {
+        if (Ende())
+            throw Lesefehler{};
+        letzte = zeilen[naechste++];
+        return letzte;
+    }
+};
+
+// The fields of one line, numbered from 1; positions the line does not have are empty.
+struct Felder {
+    std::array<QStringView, F::MaxFelder> feld;
+    int anzahl = 0;
+
+    QStringView operator()(int k) const { return k >= 1 && k <= anzahl ? feld[k - 1] : QStringView(); }
+    QString Text(int k) const { return (*this)(k).toString(); }
+
+    void Teilen(const QString& zeile)
+    {
+        anzahl = 0;
+        const QStringView z(zeile);
+        qsizetype anfang = 0;
+        for (;;) {
+            const qsizetype tab = z.indexOf(u'\t', anfang);
+            if (anzahl == F::MaxFelder)
+                throw Lesefehler{}; // a 71st field
+            feld[anzahl++] = z.mid(anfang, (tab < 0 ? z.size() : tab) - anfang);
+            if (tab < 0)
+                return;
+            anfang = tab + 1;
+        }
+    }
+};
+
+// An integer field by the number rules of Zahlen.h, a fraction rounded half to even.
+int32_t GanzeZahl(QStringView text)
+{
+    // Plain digits, the usual case, without the detour through a double.
+    if (!text.isEmpty() && text.size() <= 9) {
+        int32_t wert = 0;
+        bool ziffern = true;
+        for (QChar c : text) {
+            if (c < u'0' || c > u'9') {
+                ziffern = false;
+                break;
+            }
+            wert = wert * 10 + (c.unicode() - u'0');
+        }
+        if (ziffern)
+            return wert;
+    }
+    double zahl = 0;
+    if (!DoubleLesen(text.toString(), zahl) || !std::isfinite(zahl))
+        throw Lesefehler{};
+    const double gerundet = std::nearbyint(zahl);
+    if (gerundet < double(std::numeric_limits<int32_t>::min()) || gerundet > double(std::numeric_limits<int32_t>::max()))
+        throw Lesefehler{};
+    return int32_t(gerundet);
+}
+
+float Single(QStringView text)
+{
+    float wert = 0;
+    if (!SingleLesen(text.toString(), wert) || !std::isfinite(wert))
+        throw Lesefehler{};
+    return wert;
+}
+
+// An ID compared as a number: -1 for a text that is no whole number.
+bool IdVergleichbar(QStringView text, int32_t& id)
+{
+    double zahl = 0;
+    if (!DoubleLesen(text.toString(), zahl) || !std::isfinite(zahl) || zahl != std::trunc(zahl) ||
+        zahl < double(std::numeric_limits<int32_t>::min()) || zahl > double(std::numeric_limits<int32_t>::max()))
+        return false;
+    id = int32_t(zahl);
+    return true;
+}
+
+int Nachschlagen(const std::unordered_map<int32_t, int>& index, int32_t id)
+{
+    const auto it = index.find(id);
+    return it == index.end() ? -1 : it->second;
+}
+
+void Pruefen(int index)
+{
+    if (index < 0)
+        throw Lesefehler{}; // the table is full
+}
+
+QString FehlerberichtZeile(const QString& Datei, const Leser& l, int zeile)
+{
+    switch (zeile) {
+    case 1: return QStringLiteral("Fehler beim Einlesen der Datenbank!");
+    case 2: return QStringLiteral("Die Datei ") + Datei + QStringLiteral(" ist beschädigt oder hat ungültige Daten!");
+    case 4: return QStringLiteral("Fehlerindizien:");
+    case 5: return QString(50, u'-');
+    case 6: return QStringLiteral("fehlerhafte Zeile in der Datei:") + QString(7, u' ') + QString::number(l.dateiZeile);
+    case 7: return QStringLiteral("fehlerhafte Zeile in der Sektion:") + QString(3, u' ') + QString::number(l.sektionsZeile);
+    case 8: return QStringLiteral("Sektion:") + QString(39, u' ') + l.sektion;
+    case 10: return QStringLiteral("fehlerhafte Zeile: ");
+    case 11: return QString(28, u'-');
+    case 12: return l.letzte;
+    default: return QString();
+    }
+}
+
+QString Fehlerbericht(const QString& Datei, const Leser& l, int von, const QString& trenner)
+{
+    QStringList zeilen;
+    for (int i = von; i <= 12; ++i)
+        zeilen.append(FehlerberichtZeile(Datei, l, i));
+    return zeilen.join(trenner);
+}
+
+QString FalscheVersionText(const QString& version)
+{
+    return QStringLiteral("Die Datei ist nicht ladbar.\rUm sie zu laden, benötigen Sie die Version ") + version +
+           QStringLiteral(" der Leistungskontor!");
+}
+
+// After a failed check of line 1 the tables stay: the counters must stay above every
+// ID they hold, and never fall below what they were.
+void ZaehlerUeberBelegteIDs(int32_t schuelerVorher, int32_t fachVorher)
+{
+    int32_t s = std::max(schuelerVorher, ErsteSchuelerID);
+    int32_t f = std::max(fachVorher, ErsteFachID);
+    for (int i = 0; i < AnzahlSchueler; ++i)
+        if (Schueler[i].ID >= s && Schueler[i].ID < GrenzeSchuelerID)
+            s = Schueler[i].ID + 1;
+    for (int i = 0; i < AnzahlFaecher; ++i)
+        if (Faecher[i].ID >= f && Faecher[i].ID < GrenzeFachID)
+            f = Faecher[i].ID + 1;
+    Parameter.NaechsteSchuelerID = s;
+    Parameter.NaechsteFachID = f;
+}
+
+const QString AutoDateiSchluessel = QStringLiteral("AutoDatei");
+const QString Unbenannt = QStringLiteral("Unbenannt");
+
+// The body of DatenbankLesen from step 2 on; a failure leaves it as Lesefehler.
+class Datenbankleser {
+public:
+    Datenbankleser(const QString& datei, Leser& leser) : Datei(datei), l(leser) {}
+
+    // false: line 1 was no database or had another version (already handled).
+    bool Lesen()
+    {
+        l.dateiZeile = 1;
+        l.sektionsZeile = 0;
+        const QString zeile1 = l.Lesen();
+        if (zeile1.left(16) != F::Kennung) {
+            FehlerMelden(QStringLiteral("Die Datei ") + Datei + QStringLiteral("ist keine NotenDatenbank!"));
+            return false;
+        }
+        const QString version = zeile1.mid(17, 3);
+        if (version != F::Version30 && version != F::Version20) {
+            FehlerMelden(FalscheVersionText(version));
+            return false;
+        }
+        version30 = version == F::Version30;
+
+        AnzahlSchueler = 0;
+        AnzahlKlassen = 0;
+        AnzahlFaecher = 0;
+        AnzahlNoten = 0;
+        AnzahlZSchueler = 0;
+        l.sektion.clear();
+
+        while (!l.Ende()) {
+            ++l.dateiZeile;
+            ++l.sektionsZeile;
+            const QString zeile = l.Lesen();
+            if (IstSektionszeile(zeile)) {
+                Sektionsbeginn(zeile);
+                continue;
+            }
+            if (art == Art::Beurteilungen) {
+                Beurteilungszeile(zeile);
+                continue;
+            }
+            felder.Teilen(zeile);
+            const int erwartet = ErwarteteFelder(art);
+            if (erwartet != 0 && felder.anzahl != erwartet)
+                FeldanzahlWarnen(erwartet, felder.anzahl, l.sektionsZeile, l.sektion);
+            Datensatz();
+        }
+
+        SaveSetting(AutoDateiSchluessel, Datei);
+        if (!ParameterPruefen())
+            throw Lesefehler{}; // a change date that is no date: an error of the last line
+        return true;
+    }
+
+private:
+    bool IstSektionszeile(const QString& zeile) const
+    {
+        if (version30)
+            return !zeile.isEmpty() && zeile.front() == u'[' && zeile.back() == u']';
+        return F::Sektionen20.contains(zeile); // an empty line too
+    }
+
+    void Sektionsbeginn(const QString& zeile)
+    {
+        l.sektion = zeile;
+        art = SektionsArt(zeile, version30);
+        l.sektionsZeile = 0;
+        ++l.dateiZeile;
+        if (l.Ende())
+            return;
+        const QString kopf = l.Lesen();
+        if (art != Art::Schueler)
+            return;
+        felder.Teilen(kopf);
+        if (felder.anzahl != F::FelderSchueler)
+            FeldanzahlWarnen(F::FelderSchueler, felder.anzahl, 0, F::Schueler);
+        for (int k = 1; k <= 14; ++k)
+            Parameter.SchuelerdatenTitel[k] = felder.Text(k + 4);
+    }
+
+    void Datensatz()
+    {
+        const Felder& f = felder;
+        switch (art) {
+        case Art::Klassen: {
+            KlasseSatz k;
+            k.Jahr = f.Text(1);
+            k.Name = f.Text(2);
+            Pruefen(KlasseAnhaengen(k));
+            break;
+        }
+        case Art::Faecher: {
+            FachSatz s; // all 21 test slots empty
+            s.ID = GanzeZahl(f(1));
+            s.Name = f.Text(2);
+            s.Klasse = f.Text(3);
+            s.Jahr = f.Text(4);
+            s.GrenzeP = f.Text(5);
+            s.GrenzeE = f.Text(6);
+            s.GrenzeM = f.Text(7);
+            const int index = FachAnhaengen(s);
+            Pruefen(index);
+            fachIndex.try_emplace(s.ID, index); // the first subject of an ID, as FachIndex finds it
+            if (s.ID >= Parameter.NaechsteFachID && s.ID < GrenzeFachID)
+                Parameter.NaechsteFachID = s.ID + 1;
+            break;
+        }
+        case Art::Proben: {
+            int32_t id = 0;
+            const int fach = IdVergleichbar(f(2), id) ? Nachschlagen(fachIndex, id) : -1;
+            if (fach < 0)
+                return;
+            const int32_t slot = GanzeZahl(f(1));
+            if (slot < 0 || slot > 20)
+                throw Lesefehler{};
+            ProbeSatz& p = Faecher[fach].Probe[slot];
+            p.Datum = f.Text(3);
+            p.Name = f.Text(4);
+            p.Dateiname = f.Text(5);
+            p.Gesamtpunktzahl = f.Text(6);
+            for (int k = 0; k < 5; ++k)
+                p.NGrenze[k] = f.Text(7 + k);
+            break;
+        }
+        case Art::Schueler: {
+            SchuelerSatz s; // all twelve assessments empty
+            s.ID = GanzeZahl(f(1));
+            s.Name = f.Text(2);
+            s.Klasse = f.Text(3);
+            s.Jahr = f.Text(4);
+            for (int k = 1; k <= 14; ++k)
+                s.Daten[k] = f.Text(k + 4);
+            const int index = SchuelerAnhaengen(s);
+            Pruefen(index);
+            schuelerIndex.try_emplace(s.ID, index);
+            if (s.ID >= Parameter.NaechsteSchuelerID && s.ID < GrenzeSchuelerID)
+                Parameter.NaechsteSchuelerID = s.ID + 1;
+            break;
+        }
+        case Art::ZSchueler: {
+            ZSchuelerSatz z;
+            z.Probe_ID = GanzeZahl(f(1));
+            z.Fach_ID = GanzeZahl(f(2));
+            z.Name = f.Text(3);
+            z.Punkte = f.Text(4);
+            z.Note = f.Text(5);
+            Pruefen(ZSchuelerAnhaengen(z));
+            break;
+        }
+        case Art::Noten: {
+            NotenSatz n;
+            n.Fach_ID = GanzeZahl(f(1));
+            n.Schueler_ID = GanzeZahl(f(2));
+            const QStringView teilnahme = f(3);
+            n.Teilnahme = (teilnahme == u"1" || teilnahme == u"ja") ? QStringLiteral("ja") : QStringLiteral("nein");
+            n.Gesamt1 = f.Text(4);
+            n.Gesamt2 = f.Text(5);
+            for (int k = 1; k <= 30; ++k)
+                n.N[k] = f.Text(k + 5);
+            for (int k = 1; k <= 20; ++k)
+                n.P[k] = f.Text(k + 35);
+            Pruefen(NotenAnhaengen(n));
+            break;
+        }
+        case Art::Parameter: {
+            ParameterSatz& p = Parameter;
+            p.AktJahr = f.Text(1);
+            p.Halbjahreswechsel = f.Text(2);
+            p.Endjahreswechsel = f.Text(3);
+            p.GrenznotenBerechnen = WahrheitWert(f.Text(4));
+            p.GrenznotenPunkteAbstand = Single(f(5));
+            p.GrenznotenBeruecksichtigen = WahrheitWert(f.Text(6));
+            p.GrenznotenNotenAbstand = Single(f(7));
+            p.NotenberechnenMethode = f.Text(8);
+            p.GewichtungE = Single(f(9));
+            p.GewichtungM = Single(f(10));
+            break;
+        }
+        case Art::Beurteilungen:
+        case Art::Keine:
+            break;
+        }
+    }
+
+    void Beurteilungszeile(const QString& zeile)
+    {
+        if (zeile.size() >= 1 && zeile.front() == u'#' && zeile.back() == u'#') {
+            // Key line "#ID_Slot#", read at its "_" so that IDs of any length work; a
+            // key without "_" is read at the fixed places (ID at 2 to 6, slot from 8).
+            const QStringView z(zeile);
+            const QStringView innen = z.size() >= 2 ? z.mid(1, z.size() - 2) : QStringView();
+            const qsizetype strich = innen.indexOf(u'_');
+            QStringView idText;
+            QStringView slotText;
+            if (strich >= 0) {
+                idText = innen.left(strich);
+                slotText = innen.mid(strich + 1);
+            } else {
+                idText = z.mid(1, 5);
+                slotText = z.size() > 8 ? z.mid(7, z.size() - 8) : QStringView();
+            }
+            const int32_t id = GanzeZahl(idText);
+            beurteilungSlot = int64_t(GanzeZahl(slotText)) - 1;
+            beurteilungSchueler = Nachschlagen(schuelerIndex, id);
+            return;
+        }
+        if (beurteilungSchueler < 0)
+            return; // a student not read, or no key line yet
+        if (beurteilungSlot < 0 || beurteilungSlot > 11)
+            throw Lesefehler{};
+        QStringView text(zeile);
+        if (!text.isEmpty() && text.front() == F::Schutzzeichen && F::MussGeschuetztWerden(text))
+            text = text.mid(1);
+        QString& beurteilung = Schueler[beurteilungSchueler].Beurteilung[beurteilungSlot];
+        if (beurteilung.isEmpty()) {
+            beurteilung = text.toString();
+        } else {
+            beurteilung.append(u"\r\n");
+            beurteilung.append(text);
+        }
+    }
+
+    const QString& Datei;
+    Leser& l;
+    bool version30 = true;
+    Art art = Art::Keine;
+    Felder felder;
+    // The reader's own index of the IDs read so far; gives what FachIndex and
+    // SchuelerIndex would, without a scan per line.
+    std::unordered_map<int32_t, int> fachIndex;
+    std::unordered_map<int32_t, int> schuelerIndex;
+    int beurteilungSchueler = -1;
+    int64_t beurteilungSlot = 0;
+};
+
+} // namespace
+
+void FeldanzahlWarnen(int erwartet, int anzahl, int zeile, const QString& sektion)
+{
+    const QStringList text{
+        QStringLiteral("Die Anzahl der Daten in der ") + QString::number(zeile) +
+            QStringLiteral(".ten Zeile der Sektion ") + sektion + QStringLiteral(" stimmt nicht!"),
+        QStringLiteral("Es sind ") + QString::number(anzahl) + QStringLiteral(" statt ") + QString::number(erwartet) +
+            QStringLiteral(" Einträge in der Datenbank"),
+        QString(),
+        QStringLiteral("Die Daten sind möglicherweise defekt und können ein Fehlverhalten des Programms verursachen!"),
+        QStringLiteral("Es wird empfohlen, die Daten unter anderem Namen abzuspeichern!"),
+        QStringLiteral("Funktioniert das Programm trotzdem nicht mehr einwandfrei, wird empfohlen, "),
+        QStringLiteral("sich mit dem Author in Verbindung zu setzen!"),
+    };
+    MsgBox(text.join(u'\r'), Knoepfe::OK, QStringLiteral("Warnung:"));
+}
+
+bool DatenbankLesenAusZeilen(const QString& Datei, const QStringList* zeilen)
+{
+    const int32_t schuelerVorher = Parameter.NaechsteSchuelerID;
+    const int32_t fachVorher = Parameter.NaechsteFachID;
+    Parameter.NaechsteSchuelerID = ErsteSchuelerID;
+    Parameter.NaechsteFachID = ErsteFachID;
+    DatenGeaendert = false;
+
+    static const QStringList keineZeilen;
+    Leser l(zeilen ? *zeilen : keineZeilen);
+    bool ergebnis = false;
+    try {
+        if (!zeilen)
+            throw Lesefehler{}; // file line number 0: the file could not be opened
+        Datenbankleser leser(Datei, l);
+        if (leser.Lesen()) {
+            HauptfensterTitelSetzen();
+            ergebnis = true;
+        } else {
+            SaveSetting(AutoDateiSchluessel, Unbenannt);
+            ParameterVorbelegen();
+            ZaehlerUeberBelegteIDs(schuelerVorher, fachVorher);
+            HauptfensterTitelSetzen();
+        }
+    } catch (const Lesefehler&) {
+        if (l.dateiZeile == 0)
+            FehlerMelden(QStringLiteral("Die zuletzt benutzte Notendatenbank ") + Datei +
+                         QStringLiteral(" konnte nicht gefunden werden!\r\nEs wird eine neue Datenbank angelegt."));
+        else
+            FehlerMelden(Fehlerbericht(Datei, l, 1, QStringLiteral("\r\n")));
+        DatenGeaendert = false;
+        if (l.sektion == F::Parameter) {
+            // Every record read stays; the parameters get their defaults.
+            ParameterVorbelegen();
+            SaveSetting(AutoDateiSchluessel, Datei);
+            HauptfensterTitelSetzen();
+        } else {
+            DatenbankNeu();
+        }
+    }
+    Dienste().JahrgangWaehlen(Parameter.AktJahr);
+    return ergebnis;
+}
+
+bool DatenbankLesen(const QString& Datei)
+{
+    QStringList zeilen;
+    const bool geoeffnet = TextdateiLesen(Datei, zeilen);
+    return DatenbankLesenAusZeilen(Datei, geoeffnet ? &zeilen : nullptr);
+}
+
+bool AlteSchuelerLesenAusZeilen(const QString& Datei, const QStringList* zeilen)
+{
+    static const QStringList keineZeilen;
+    Leser l(zeilen ? *zeilen : keineZeilen);
+    try {
+        if (!zeilen)
+            throw Lesefehler{};
+        l.dateiZeile = 1;
+        l.sektionsZeile = 0;
+        const QString zeile1 = l.Lesen();
+        if (zeile1.left(16) != F::Kennung) {
+            FehlerMelden(QStringLiteral("Die Datei ist keine NotenDatenbank!"));
+            return false;
+        }
+        const QString version = zeile1.mid(17, 3);
+        if (version != F::Version30 && version != F::Version20) {
+            FehlerMelden(FalscheVersionText(version));
+            return false;
+        }
+        const bool version30 = version == F::Version30;
+        AnzahlAlteSchueler = 0;
+        l.sektion.clear();
+        Felder f;
+        while (!l.Ende()) {
+            ++l.dateiZeile;
+            ++l.sektionsZeile;
+            const QString zeile = l.Lesen();
+            if (!zeile.isEmpty() && zeile.front() == u'[') {
+                l.sektion = zeile;
+                l.sektionsZeile = 0;
+                ++l.dateiZeile;
+                if (!l.Ende())
+                    l.Lesen();
+                continue;
+            }
+            // Assessment lines are free text, not records: a text with many TABs must
+            // not make the students unreadable.
+            if (version30 && l.sektion == F::Beurteilungen)
+                continue;
+            f.Teilen(zeile);
+            if (l.sektion != F::Schueler)
+                continue;
+            if (f.anzahl != F::FelderSchueler)
+                FeldanzahlWarnen(F::FelderSchueler, f.anzahl, l.sektionsZeile, F::Schueler);
+            SchuelerSatz s;
+            s.ID = GanzeZahl(f(1));
+            s.Name = f.Text(2);
+            s.Klasse = f.Text(3);
+            s.Jahr = f.Text(4);
+            for (int k = 1; k <= 14; ++k)
+                s.Daten[k] = f.Text(k + 4);
+            Pruefen(AlteSchuelerAnhaengen(s));
+        }
+        return true;
+    } catch (const Lesefehler&) {
+        QString text = QStringLiteral("Fehler beim Einlesen der Schüler aus einer Notendatenbank!\r");
+        if (l.dateiZeile == 0)
+            text += QStringLiteral("Die Datei ") + Datei + QStringLiteral(" ist nicht vorhanden!\r");
+        else
+            text += Fehlerbericht(Datei, l, 2, QStringLiteral("\r"));
+        MsgBox(text);
+        return false;
+    }
+}
+
+bool AlteSchuelerLesen(const QString& Datei)
+{
+    QStringList zeilen;
+    const bool geoeffnet = TextdateiLesen(Datei, zeilen);
+    return AlteSchuelerLesenAusZeilen(Datei, geoeffnet ? &zeilen : nullptr);
+}

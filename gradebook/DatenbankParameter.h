@@ -1,0 +1,24 @@
+#pragma once
+// The part of Parameter that is saved with a grade database: defaults, validation,
+// today's school year, and starting a new, empty, untitled database.
+#include <QString>
+#include <QStringList>
+
+// The choosable school years "1995/96" to "2029/30" (the entries of cbJahrgang).
+QStringList Schuljahre();
+// The school year of today by the program's clock (Uhr.h): from 15 August on the new one.
+QString SchuljahrHeute();
+
+// The ten saved parameters and the 14 student data titles to their defaults.
+void ParameterVorbelegen();
+// Replaces every invalid saved parameter by its default. Returns false when a change
+// date is no date at all (it has then been given its default too); the reader treats
+// that as a read error.
+bool ParameterPruefen();
+
+// Starts a new, empty, untitled database. While the main window is shown it asks the
+// save question first and keeps the tables when that is cancelled.
+void DatenbankNeu();
+
+// Main window caption: Programmtitel, " - " and the file name of the setting AutoDatei.
+void HauptfensterTitelSetzen();

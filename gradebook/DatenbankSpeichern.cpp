@@ -1,0 +1,132 @@
+#include "gradebook/DatenbankSpeichern.h"
+
+#include <QDateTime>
+#include <QFile>
+#include <QFileInfo>
+#include <QLocale>
+#include <QSaveFile>
+
+#include "gradebook/DatenbankLesen.h"
+#include "gradebook/DatenbankSchreiben.h"
+#include "gradebook/Definitionen.h"
+#include "gradebook/Fehlerlog.h"
+#include "gradebook/Fensterdienste.h"
+#include "gradebook/FktAllgemein.h"
+#include "platform/Dialog.h"
+#include "platform/Einstellungen.h"
+#include "platform/Meldung.h"
+
+namespace {
+
+// The locale's short forms with the full year and seconds ("13.12.2006 14:18:05").
+QString DatumUhrzeitText(const QDateTime& zeitpunkt)
+{
+    const QLocale locale;
+    QString datum = locale.dateFormat(QLocale::ShortFormat);
+    if (!datum.contains(QStringLiteral("yyyy")))
+        datum.replace(QStringLiteral("yy"), QStringLiteral("yyyy"));
+    QString zeit = locale.timeFormat(QLocale::ShortFormat);
+    if (!zeit.contains(u's'))
+        zeit.replace(QStringLiteral("mm"), QStringLiteral("mm:ss"));
+    return locale.toString(zeitpunkt.date(), datum) + u' ' + locale.toString(zeitpunkt.time(), zeit);
+}
+
+// Copies a file so that the target is either the complete copy or what it was before.
+bool DateiKopieren(const QString& von, const QString& nach)
+{
+    QFile quelle(von);
+    if (!quelle.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray bytes = quelle.readAll();
+    if (quelle.error() != QFileDevice::NoError)
+        return false;
+    const QFileInfo ziel(nach);
+    if (ziel.exists() && !ziel.isFile())
+        return false;
+    QSaveFile kopie(nach);
+    if (!kopie.open(QIODevice::WriteOnly))
+        return false;
+    if (kopie.write(bytes) != bytes.size()) {
+        kopie.cancelWriting();
+        return false;
+    }
+    return kopie.commit();
+}
+
+QString NichtWiederhergestellt(const QString& grund)
+{
+    return QStringLiteral("Die Datenbank wurde nicht aus ihrer Sicherheitskopie wiederhergestellt!\r\n") + grund;
+}
+
+} // namespace
+
+bool DatenbankSpeichernFragen()
+{
+    Dienste().EingabeAbschliessen();
+    if (!DatenGeaendert)
+        return true;
+    const QString datei = GetSetting(QStringLiteral("AutoDatei"), QStringLiteral("Unbenannt"));
+    const Antwort antwort = MsgBox(QStringLiteral("Möchten Sie die Änderungen in ") + datei + QStringLiteral(" speichern?"),
+                                   Knoepfe::JaNeinAbbrechen);
+    if (antwort == Antwort::Nein) {
+        DatenGeaendert = false; // discarded: the edits stay in memory until the caller replaces them
+        return true;
+    }
+    if (antwort != Antwort::Ja)
+        return false;
+    if (datei != QLatin1String("Unbenannt"))
+        return DatenbankSchreiben(datei);
+
+    CommonDialog& dialog = Dienste().Dateidialog();
+    dialog.DialogTitle = QStringLiteral("Speichern unter...");
+    dialog.Filter = QStringLiteral("Notendatenbank|*.txt");
+    if (!dialog.ShowSave())
+        return false;
+    const QString name = dialog.FileName;
+    if (QFileInfo::exists(name) &&
+        MsgBox(QStringLiteral("Soll die bereits existierende Datei ") + name + QStringLiteral(" ersetzt werden?"),
+               Knoepfe::JaNeinAbbrechen) != Antwort::Ja)
+        return false;
+    return DatenbankSchreiben(name);
+}
+
+void DatenbankWiederherstellen(const QString& Datei)
+{
+    if (Datei.size() <= 4 || Datei == QLatin1String("Unbenannt"))
+        return;
+    const QString stamm = Datei.left(Datei.size() - 4);
+    const QString sicherung = stamm + QStringLiteral(".bak");
+    const QString fehlerkopie = stamm + QStringLiteral("_err.txt");
+    if (!DateiExistiert(sicherung))
+        return;
+
+    const QString frage = QStringLiteral("Zu Ihrer aktuellen Datenbank existiert eine Sicherheitskopie vom ") +
+                          DatumUhrzeitText(QFileInfo(sicherung).lastModified()) +
+                          QStringLiteral(" Uhr.\r\nMöchten Sie wirklich alle seitdem gemachten Änderungen verwerfen "
+                                         "und Ihre Daten aus dieser\r\nSicherheitskopie wiederherstellen?");
+    if (MsgBox(frage, Knoepfe::JaNein, QStringLiteral("Sicherheitsabfrage:")) != Antwort::Ja)
+        return;
+
+    // The current file is replaced only once its copy really exists.
+    const QFileInfo aktuell(Datei);
+    const bool dateiVorhanden = aktuell.exists();
+    if (dateiVorhanden && !DateiKopieren(Datei, fehlerkopie)) {
+        FehlerMelden(NichtWiederhergestellt(QStringLiteral("Die Datei ") + Datei +
+                                            QStringLiteral(" konnte nicht als ") + fehlerkopie +
+                                            QStringLiteral(" gesichert werden; sie bleibt unverändert.")));
+        return;
+    }
+    if (Schreibgeschuetzt(Datei) || !DateiKopieren(sicherung, Datei)) {
+        FehlerMelden(NichtWiederhergestellt(QStringLiteral("Die Datei ") + Datei +
+                                            QStringLiteral(" konnte nicht durch ") + sicherung +
+                                            QStringLiteral(" ersetzt werden; sie bleibt unverändert.")));
+        return;
+    }
+
+    DatenbankLesen(Datei);
+    Dienste().AnsichtAktualisieren();
+    QString meldung = QStringLiteral("Die aktuelle Datenbank wurde aus ihrer Sicherheitskopie wiederhergestellt!");
+    if (dateiVorhanden)
+        meldung += QStringLiteral("\r\nDie ursprüngliche Datei wurde in ") + fehlerkopie + QStringLiteral(" umbenannt!");
+    FehlerMelden(meldung);
+}

@@ -1,0 +1,13 @@
+#pragma once
+// The save question before the open database is replaced or left, and the restore of
+// the database from its backup copy.
+#include <QString>
+
+// Asks whether unsaved changes are to be saved and saves them. True: the caller may go
+// on (nothing to save, saved, or discarded). False: the caller must stop (cancelled,
+// or the save failed).
+bool DatenbankSpeichernFragen();
+
+// Restores the database Datei from its backup copy (".bak" in place of the last four
+// characters) after asking; the current file is kept as "..._err.txt" first.
+void DatenbankWiederherstellen(const QString& Datei);

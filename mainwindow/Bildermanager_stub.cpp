@@ -1,0 +1,4 @@
+// stub: filled in by the picture manager work
+#include "mainwindow/Bildermanager.h"
+
+void BildermanagerZeigen() {}

@@ -1,0 +1,29 @@
+#pragma once
+// The photo window: a small window on top of all others that shows the current
+// student's passport photo while the photo option is on. It never takes the focus.
+#include <QWidget>
+
+class QLabel;
+
+class frmFoto : public QWidget {
+    Q_OBJECT
+public:
+    explicit frmFoto(QWidget* parent = nullptr);
+
+    QLabel* picFoto = nullptr; // stretches the photo over the client area
+
+    void Form_Resize();
+    void Form_Unload();
+
+protected:
+    void resizeEvent(QResizeEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
+};
+
+// The photo window, loaded on first use (owned by the main window when there is one).
+frmFoto* Fotofenster();
+// The loaded photo window, nullptr while there is none.
+frmFoto* FotofensterGeladen();
+// For the layout: shows the window without activating it, or hides it; hiding loads
+// nothing.
+void FotofensterZeigen(bool sichtbar);

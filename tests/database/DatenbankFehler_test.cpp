@@ -1,0 +1,284 @@
+// The reader's failure paths: each with its exact message and what stays loaded.
+#include "DatenbankTesthilfe.h"
+
+#include "common/Skript.h"
+#include "gradebook/DatenbankLesen.h"
+#include "gradebook/FktSpeziell.h"
+
+namespace {
+
+using Lesefehler = DatenbankTest;
+
+const QByteArray ParameterZeile = "2006/07\t24.02.\t12.09.\tWahr\t0,5\tFalsch\t0,3\t1\t1\t0,5";
+
+QString Bericht(const QString& pfad, int dateiZeile, int sektionsZeile, const QString& sektion, const QString& zeile,
+                const QString& trenner = QStringLiteral("\r\n"), bool mitKopf = true)
+{
+    QStringList z;
+    if (mitKopf)
+        z << QStringLiteral("Fehler beim Einlesen der Datenbank!");
+    z << QStringLiteral("Die Datei %1 ist beschädigt oder hat ungültige Daten!").arg(pfad) << QString()
+      << QStringLiteral("Fehlerindizien:") << QString(50, u'-')
+      << QStringLiteral("fehlerhafte Zeile in der Datei:       %1").arg(dateiZeile)
+      << QStringLiteral("fehlerhafte Zeile in der Sektion:   %1").arg(sektionsZeile)
+      << QStringLiteral("Sektion:                                       ") + sektion << QString()
+      << QStringLiteral("fehlerhafte Zeile: ") << QString(28, u'-') << zeile;
+    return z.join(trenner);
+}
+
+QString Warnung(int zeile, const QString& sektion, int anzahl, int erwartet)
+{
+    return QStringLiteral("Die Anzahl der Daten in der %1.ten Zeile der Sektion %2 stimmt nicht!\r"
+                          "Es sind %3 statt %4 Einträge in der Datenbank\r\r"
+                          "Die Daten sind möglicherweise defekt und können ein Fehlverhalten des Programms "
+                          "verursachen!\r"
+                          "Es wird empfohlen, die Daten unter anderem Namen abzuspeichern!\r"
+                          "Funktioniert das Programm trotzdem nicht mehr einwandfrei, wird empfohlen, \r"
+                          "sich mit dem Author in Verbindung zu setzen!")
+        .arg(zeile)
+        .arg(sektion)
+        .arg(anzahl)
+        .arg(erwartet);
+}
+
+// What the tables hold after the failure.
+enum class Danach {
+    Unveraendert,  // line 1 failed: the previous tables stay, untitled, default parameters
+    Neu,           // a new empty database
+    BisZumFehler,  // failure in [Parameter]: every record stays, the file stays current
+};
+
+struct Fall {
+    const char* name;
+    QByteArray inhalt; // empty: no file at all
+    std::function<QString(const QString& pfad)> meldung;
+    Danach danach;
+};
+
+QByteArray MitKopf(std::initializer_list<QByteArray> rest)
+{
+    QByteArray b = "[Leistungskontor 3.0]\r\n";
+    for (const QByteArray& z : rest)
+        b += z + "\r\n";
+    return b;
+}
+
+QByteArray Felder71()
+{
+    return "10003" + QByteArray(70, '\t');
+}
+
+std::vector<Fall> Faelle()
+{
+    std::vector<Fall> f;
+    f.push_back({"FalscheVersion", "[Leistungskontor 4.0]\r\n[Klassen]\r\n",
+                 [](const QString&) {
+                     return QStringLiteral("Die Datei ist nicht ladbar.\rUm sie zu laden, benötigen Sie die Version "
+                                           "4.0 der Leistungskontor!");
+                 },
+                 Danach::Unveraendert});
+    f.push_back({"KeineDatenbank", "Leistungskontor 3.0\r\n",
+                 [](const QString& p) { return QStringLiteral("Die Datei ") + p + QStringLiteral("ist keine NotenDatenbank!"); },
+                 Danach::Unveraendert});
+    f.push_back({"DateiFehlt", QByteArray(),
+                 [](const QString& p) {
+                     return QStringLiteral("Die zuletzt benutzte Notendatenbank ") + p +
+                            QStringLiteral(" konnte nicht gefunden werden!\r\nEs wird eine neue Datenbank angelegt.");
+                 },
+                 Danach::Neu});
+    f.push_back({"LeereDatei", "\r\n\r\n",
+                 [](const QString& p) { return QStringLiteral("Die Datei ") + p + QStringLiteral("ist keine NotenDatenbank!"); },
+                 Danach::Unveraendert});
+    f.push_back({"LeereId", MitKopf({"[Sch\xFCler]", KopfSchueler, "10000" + QByteArray(17, '\t'), QByteArray(17, '\t') + "x"}),
+                 [](const QString& p) { return Bericht(p, 5, 2, QStringLiteral("[Schüler]"), QString(17, u'\t') + u'x'); },
+                 Danach::Neu});
+    f.push_back({"EinundsiebzigFelder", MitKopf({"[Klassen]", "Jahr\tName", "2006/07\t5a", "[Sch\xFCler]", KopfSchueler, Felder71()}),
+                 [](const QString& p) {
+                     return Bericht(p, 7, 1, QStringLiteral("[Schüler]"), QStringLiteral("10003") + QString(70, u'\t'));
+                 },
+                 Danach::Neu});
+    {
+        QByteArray voll = "[Leistungskontor 3.0]\r\n[Klassen]\r\nJahr\tName\r\n";
+        for (int i = 0; i <= KapazitaetKlassen; ++i)
+            voll += "2006/07\tK" + QByteArray::number(i) + "\r\n";
+        f.push_back({"VolleTabelle", voll,
+                     [](const QString& p) {
+                         return Bericht(p, 3 + KapazitaetKlassen + 1, KapazitaetKlassen + 1, QStringLiteral("[Klassen]"),
+                                        QStringLiteral("2006/07\tK%1").arg(KapazitaetKlassen));
+                     },
+                     Danach::Neu});
+    }
+    f.push_back({"ProbeSlot21", MitKopf({"[F\xE4" "cher]", KopfFaecher, "50000\tM\t5a\t2006/07\t6\t6\t6", "[Proben]", KopfProben,
+                                         "21\t50000\t\tThema\t\t\t\t\t\t\t"}),
+                 [](const QString& p) {
+                     return Bericht(p, 7, 1, QStringLiteral("[Proben]"), QStringLiteral("21\t50000\t\tThema\t\t\t\t\t\t\t"));
+                 },
+                 Danach::Neu});
+    f.push_back({"SchluesselOhneZahl", MitKopf({"[Beurteilungen]", "#Schueler_ID _ Halbjahr#", "#1000x_1#", "Text"}),
+                 [](const QString& p) { return Bericht(p, 4, 1, QStringLiteral("[Beurteilungen]"), QStringLiteral("#1000x_1#")); },
+                 Danach::Neu});
+    f.push_back({"SchluesselSlot13", MitKopf({"[Sch\xFCler]", KopfSchueler, "10000" + QByteArray(17, '\t'), "[Beurteilungen]",
+                                              "#Schueler_ID _ Halbjahr#", "#10000_13#", "Text"}),
+                 [](const QString& p) { return Bericht(p, 8, 2, QStringLiteral("[Beurteilungen]"), QStringLiteral("Text")); },
+                 Danach::Neu});
+    f.push_back({"ParameterKeineZahl", MitKopf({"[Sch\xFCler]", KopfSchueler, "10007" + QByteArray(17, '\t'), "[Parameter]",
+                                                KopfParameter, "2006/07\t24.02.\t12.09.\tWahr\t0,5\tFalsch\t0,3\t2\tviel\t0,5"}),
+                 [](const QString& p) {
+                     return Bericht(p, 7, 1, QStringLiteral("[Parameter]"),
+                                    QStringLiteral("2006/07\t24.02.\t12.09.\tWahr\t0,5\tFalsch\t0,3\t2\tviel\t0,5"));
+                 },
+                 Danach::BisZumFehler});
+    f.push_back({"WechseldatumKeinDatum", MitKopf({"[Sch\xFCler]", KopfSchueler, "10007" + QByteArray(17, '\t'), "[Parameter]",
+                                                   KopfParameter, "2006/07\t30.02.\t12.09.\tWahr\t0,5\tFalsch\t0,3\t2\t1\t0,5"}),
+                 [](const QString& p) {
+                     return Bericht(p, 7, 1, QStringLiteral("[Parameter]"),
+                                    QStringLiteral("2006/07\t30.02.\t12.09.\tWahr\t0,5\tFalsch\t0,3\t2\t1\t0,5"));
+                 },
+                 Danach::BisZumFehler});
+    return f;
+}
+
+// Loads a database with students 10000..10041 and a subject 50000 first, so that what
+// stays after the failure can be seen.
+void Vorladen()
+{
+    QByteArray b = "[Leistungskontor 3.0]\r\n[F\xE4" "cher]\r\n" + KopfFaecher + "\r\n50000\tM\t5a\t2006/07\t6\t6\t6\r\n[Sch\xFCler]\r\n" +
+                   KopfSchueler + "\r\n";
+    for (int id = 10000; id <= 10041; ++id)
+        b += QByteArray::number(id) + QByteArray(17, '\t') + "\r\n";
+    b += "[Parameter]\r\n" + KopfParameter + "\r\n2005/06\t1.3.\t1.8.\tFalsch\t1\tWahr\t0,5\t3\t2\t2\r\n";
+    const QString pfad = TestDatei(QStringLiteral("vorher.txt"));
+    BytesSchreiben(pfad, b);
+    ASSERT_TRUE(DatenbankLesen(pfad));
+    ASSERT_EQ(AnzahlSchueler, 42);
+}
+
+TEST_F(Lesefehler, JederFehlerMeldetGenauSeinenTextUndHinterlaesstDenSpezifiziertenStand)
+{
+    for (const Fall& fall : Faelle()) {
+        SCOPED_TRACE(fall.name);
+        DefinitionenZuruecksetzen();
+        Vorladen();
+        const QString pfad = TestDatei(QString::fromLatin1(fall.name) + QStringLiteral(".txt"));
+        if (!fall.inhalt.isEmpty())
+            BytesSchreiben(pfad, fall.inhalt);
+        fenster.gewaehlt.clear();
+        DatenGeaendert = true;
+
+        MeldungsSkript meldungen;
+        meldungen.Erwarte(fall.meldung(pfad), Antwort::OK, QStringLiteral("Leistungskontor"));
+        EXPECT_FALSE(DatenbankLesen(pfad));
+        meldungen.PruefeAlleGezeigt();
+
+        EXPECT_FALSE(DatenGeaendert);
+        EXPECT_FALSE(fenster.gewaehlt.isEmpty());
+        EXPECT_EQ(fenster.gewaehlt.last(), Parameter.AktJahr);
+        switch (fall.danach) {
+        case Danach::Unveraendert:
+            EXPECT_EQ(AnzahlSchueler, 42);
+            EXPECT_EQ(AnzahlFaecher, 1);
+            EXPECT_EQ(AutoDatei(), QStringLiteral("Unbenannt"));
+            EXPECT_EQ(Parameter.NotenberechnenMethode, QStringLiteral("1"));
+            // The kept IDs are never handed out again.
+            EXPECT_EQ(NeueSchuelerID(), 10042);
+            EXPECT_EQ(NeueFachID(), 50001);
+            break;
+        case Danach::Neu:
+            EXPECT_EQ(AnzahlSchueler, 0);
+            EXPECT_EQ(AnzahlFaecher, 0);
+            EXPECT_EQ(AnzahlKlassen, 0);
+            EXPECT_EQ(AutoDatei(), QStringLiteral("Unbenannt"));
+            EXPECT_EQ(Parameter.NaechsteSchuelerID, 10000);
+            EXPECT_EQ(Parameter.NotenberechnenMethode, QStringLiteral("1"));
+            EXPECT_EQ(fenster.titel.last(), QStringLiteral("Leistungskontor 3.1 - Unbenannt"));
+            break;
+        case Danach::BisZumFehler:
+            EXPECT_EQ(AnzahlSchueler, 1);
+            EXPECT_EQ(Schueler[0].ID, 10007);
+            EXPECT_EQ(Parameter.NaechsteSchuelerID, 10008);
+            EXPECT_EQ(AutoDatei(), pfad);
+            EXPECT_EQ(Parameter.NotenberechnenMethode, QStringLiteral("1"));
+            EXPECT_EQ(Parameter.Halbjahreswechsel, QStringLiteral("24.02."));
+            EXPECT_EQ(fenster.titel.last(), QStringLiteral("Leistungskontor 3.1 - ") + QString::fromLatin1(fall.name) +
+                                                QStringLiteral(".txt"));
+            break;
+        }
+    }
+}
+
+TEST_F(Lesefehler, FalscheFeldanzahlWarntUndNimmtDieZeileTrotzdem)
+{
+    const QString pfad = TestDatei(QStringLiteral("warnungen.txt"));
+    BytesSchreiben(pfad, MitKopf({"[Sch\xFCler]", "ID\tName\tKlasse\tJahr\tA\tB\tC\tD\tE\tF\tG\tH\tI\tJ\tK\tL\tM",
+                                  "10000" + QByteArray(69, '\t') + "siebzig", "[Noten]", KopfNoten(),
+                                  NotenZeile("50000", "10000", "ja", "", ""), NotenZeile("50001", "10000", "ja", "", ""),
+                                  NotenZeile("50002", "10000", "ja", "1", "", {{30, "6"}}).chopped(1), "[Parameter]",
+                                  KopfParameter, ParameterZeile}));
+    MeldungsSkript meldungen;
+    meldungen.Erwarte(Warnung(0, QStringLiteral("[Schüler]"), 17, 18), Antwort::OK, QStringLiteral("Warnung:"));
+    meldungen.Erwarte(Warnung(1, QStringLiteral("[Schüler]"), 70, 18), Antwort::OK, QStringLiteral("Warnung:"));
+    meldungen.Erwarte(Warnung(3, QStringLiteral("[Noten]"), 54, 55), Antwort::OK, QStringLiteral("Warnung:"));
+    EXPECT_TRUE(DatenbankLesen(pfad));
+    ASSERT_EQ(AnzahlNoten, 3);
+    EXPECT_EQ(Noten[2].Gesamt1, QStringLiteral("1"));
+    EXPECT_EQ(Noten[2].N[30], QStringLiteral("6"));
+    EXPECT_TRUE(Noten[2].P[20].isEmpty()); // the missing 55th field, nothing from another line
+    // A header of 17 columns has no 14th title: all 14 get their defaults.
+    EXPECT_EQ(Parameter.SchuelerdatenTitel[1], QStringLiteral("Strasse"));
+}
+
+// Skipped lines: [Proben] of a subject not read, text of a student not read, text
+// before the first key line, a slot of 13 without text, and sections the reader
+// does not know.
+TEST_F(Lesefehler, UnbekannteBezuegeWerdenOhneMeldungUebergangen)
+{
+    const QString pfad = TestDatei(QStringLiteral("bezuege.txt"));
+    BytesSchreiben(pfad, MitKopf({"[Proben]", KopfProben, "1\t50000\t\tvorher\t\t\t\t\t\t\t", "[F\xE4" "cher]", KopfFaecher,
+                                  "50000\tM\t5a\t2006/07\t6\t6\t6", "[Unbekannt]", "Kopf", "irgendwas\tmit\tFeldern",
+                                  "[Sch\xFCler]", KopfSchueler, "10000" + QByteArray(17, '\t'), "[Beurteilungen]",
+                                  "#Schueler_ID _ Halbjahr#", "vor dem ersten Schluessel", "#10099_1#", "fremd",
+                                  "#10000_13#", "[Parameter]", KopfParameter, ParameterZeile}));
+    MeldungsSkript meldungen;
+    EXPECT_TRUE(DatenbankLesen(pfad));
+    EXPECT_TRUE(Faecher[0].Probe[1].Name.isEmpty());
+    for (const QString& b : Schueler[0].Beurteilung)
+        EXPECT_TRUE(b.isEmpty());
+}
+
+TEST_F(Lesefehler, AlteSchuelerLesenNimmtNurSchuelerUndBehaeltSieNachEinemFehler)
+{
+    DatenbankNeu();
+    const QString pfad = TestDatei(QStringLiteral("alt.txt"));
+    const QByteArray noten71 = "50000" + QByteArray(70, '\t');
+    BytesSchreiben(pfad, MitKopf({"[Sch\xFCler]", KopfSchueler, "10000\tAlt Anna\t4a\t2005/06" + QByteArray(14, '\t'),
+                                  "10001\tAlt Bert\t4a\t2005/06", "[Beurteilungen]", "#Schueler_ID _ Halbjahr#",
+                                  "#10000_1#", "viele" + QByteArray(80, '\t') + "TABs", "[Noten]", KopfNoten(), noten71}));
+    MeldungsSkript meldungen;
+    meldungen.Erwarte(Warnung(2, QStringLiteral("[Schüler]"), 4, 18), Antwort::OK, QStringLiteral("Warnung:"));
+    meldungen.Erwarte(QStringLiteral("Fehler beim Einlesen der Schüler aus einer Notendatenbank!\r") +
+                          Bericht(pfad, 12, 1, QStringLiteral("[Noten]"), QString::fromLatin1(noten71),
+                                  QStringLiteral("\r"), false),
+                      Antwort::OK, QStringLiteral("Leistungskontor"));
+    EXPECT_FALSE(AlteSchuelerLesen(pfad));
+    meldungen.PruefeAlleGezeigt();
+    ASSERT_EQ(AnzahlAlteSchueler, 2);
+    EXPECT_EQ(AlteSchueler[1].Name, QStringLiteral("Alt Bert"));
+    EXPECT_EQ(AnzahlSchueler, 0);
+    EXPECT_EQ(AutoDatei(), QStringLiteral("Unbenannt"));
+
+    MeldungsSkript fehlt;
+    fehlt.Erwarte(QStringLiteral("Fehler beim Einlesen der Schüler aus einer Notendatenbank!\rDie Datei ") +
+                      TestDatei(QStringLiteral("fehlt.txt")) + QStringLiteral(" ist nicht vorhanden!\r"),
+                  Antwort::OK, QStringLiteral("Leistungskontor"));
+    EXPECT_FALSE(AlteSchuelerLesen(TestDatei(QStringLiteral("fehlt.txt"))));
+    EXPECT_EQ(AnzahlAlteSchueler, 2);
+
+    BytesSchreiben(pfad, "[Leistungskontor 2.5]\r\n");
+    MeldungsSkript version;
+    version.Erwarte(QStringLiteral("Die Datei ist nicht ladbar.\rUm sie zu laden, benötigen Sie die Version 2.5 der "
+                                   "Leistungskontor!"));
+    EXPECT_FALSE(AlteSchuelerLesen(pfad));
+    EXPECT_EQ(AnzahlAlteSchueler, 2);
+}
+
+} // namespace

@@ -1,0 +1,295 @@
+// The save question on every answer path, failing writes, and the restore from the backup.
+#include "DatenbankTesthilfe.h"
+
+#include <QDir>
+
+#include "common/Skript.h"
+#include "gradebook/DatenbankLesen.h"
+#include "gradebook/DatenbankParameter.h"
+#include "gradebook/DatenbankSchreiben.h"
+#include "gradebook/DatenbankSpeichern.h"
+#include "gradebook/FktSpeziell.h"
+#include "platform/Programmordner.h"
+
+namespace {
+
+class Speicherfrage : public DatenbankTest {
+protected:
+    void SetUp() override
+    {
+        DatenbankTest::SetUp();
+        DatenbankNeu();
+        KlasseSatz k;
+        k.Jahr = QStringLiteral("2006/07");
+        k.Name = QStringLiteral("5a");
+        KlasseAnhaengen(k);
+        fenster.titel.clear();
+        fenster.sichtbar = true;
+        DatenGeaendert = true;
+    }
+    static QString Frage(const QString& datei)
+    {
+        return QStringLiteral("Möchten Sie die Änderungen in ") + datei + QStringLiteral(" speichern?");
+    }
+    static bool HatKlasse5a(const QString& pfad) { return BytesLesen(pfad).contains("\r\n2006/07\t5a\r\n"); }
+};
+
+TEST_F(Speicherfrage, OhneAenderungFragtSieNichtAberEineOffeneEingabeZaehlt)
+{
+    MeldungsSkript meldungen;
+    DatenGeaendert = false;
+    EXPECT_TRUE(DatenbankSpeichernFragen());
+    EXPECT_EQ(fenster.abgeschlossen, 1);
+    EXPECT_TRUE(meldungen.Gezeigt().empty());
+
+    fenster.beimAbschliessen = [] { DatenGeaendert = true; };
+    meldungen.Erwarte(Frage(QStringLiteral("Unbenannt")), Antwort::Nein);
+    EXPECT_TRUE(DatenbankSpeichernFragen());
+    EXPECT_FALSE(DatenGeaendert);
+    EXPECT_EQ(AnzahlKlassen, 1); // discarded, but still in memory until replaced
+}
+
+TEST_F(Speicherfrage, JaSchreibtDieBenannteDatei)
+{
+    const QString datei = TestDatei(QStringLiteral("klasse.txt"));
+    SaveSetting(QStringLiteral("AutoDatei"), datei);
+    MeldungsSkript meldungen;
+    meldungen.Erwarte(Frage(datei), Antwort::Ja, QStringLiteral("Leistungskontor"));
+    EXPECT_TRUE(DatenbankSpeichernFragen());
+    EXPECT_EQ(meldungen.Gezeigt().at(0).knoepfe, Knoepfe::JaNeinAbbrechen);
+    EXPECT_TRUE(HatKlasse5a(datei));
+    EXPECT_FALSE(DatenGeaendert);
+    EXPECT_EQ(fenster.titel.last(), QStringLiteral("Leistungskontor 3.1 - klasse.txt"));
+}
+
+TEST_F(Speicherfrage, AbbrechenGibtFalschUndAendertNichts)
+{
+    MeldungsSkript meldungen;
+    meldungen.Erwarte(Frage(QStringLiteral("Unbenannt")), Antwort::Abbrechen);
+    EXPECT_FALSE(DatenbankSpeichernFragen());
+    EXPECT_TRUE(DatenGeaendert);
+    EXPECT_EQ(AutoDatei(), QStringLiteral("Unbenannt"));
+}
+
+TEST_F(Speicherfrage, UnbenanntFragtNachDemNamenUndNachDemErsetzen)
+{
+    const QString vorhanden = TestDatei(QStringLiteral("vorhanden"));
+    BytesSchreiben(vorhanden, QByteArray(100000, 'x'));
+    fenster.dialog.FileName = QStringLiteral("vom letzten Mal");
+
+    struct Fall {
+        const char* name;
+        bool abbrechen;        // the file dialog is cancelled
+        Antwort ersetzen;      // answer to the replace question
+        bool ergebnis;
+    };
+    const Fall faelle[] = {
+        {"Dialog abgebrochen", true, Antwort::OK, false},
+        {"Ersetzen Nein", false, Antwort::Nein, false},
+        {"Ersetzen Abbrechen", false, Antwort::Abbrechen, false},
+        {"Ersetzen Ja", false, Antwort::Ja, true},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        MeldungsSkript meldungen;
+        DialogSkript dialoge;
+        meldungen.Erwarte(Frage(QStringLiteral("Unbenannt")), Antwort::Ja);
+        if (f.abbrechen) {
+            dialoge.Abbrechen();
+        } else {
+            dialoge.Datei(vorhanden);
+            meldungen.Erwarte(QStringLiteral("Soll die bereits existierende Datei ") + vorhanden +
+                                  QStringLiteral(" ersetzt werden?"),
+                              f.ersetzen);
+        }
+        EXPECT_EQ(DatenbankSpeichernFragen(), f.ergebnis);
+        meldungen.PruefeAlleGezeigt();
+        ASSERT_EQ(dialoge.Gezeigt().size(), 1u);
+        EXPECT_EQ(dialoge.Gezeigt()[0].art, QStringLiteral("save"));
+        EXPECT_EQ(dialoge.Gezeigt()[0].DialogTitle, QStringLiteral("Speichern unter..."));
+        EXPECT_EQ(dialoge.Gezeigt()[0].Filter, QStringLiteral("Notendatenbank|*.txt"));
+        if (!f.ergebnis) {
+            EXPECT_TRUE(DatenGeaendert);
+            EXPECT_EQ(BytesLesen(vorhanden), QByteArray(100000, 'x'));
+            EXPECT_EQ(AutoDatei(), QStringLiteral("Unbenannt"));
+        }
+    }
+    // The name is taken as the dialog gives it (no extension added), the old content is gone.
+    EXPECT_FALSE(DatenGeaendert);
+    EXPECT_EQ(AutoDatei(), vorhanden);
+    EXPECT_TRUE(BytesLesen(vorhanden).startsWith("[Leistungskontor 3.0]\r\n[Klassen]\r\n"));
+    EXPECT_FALSE(BytesLesen(vorhanden).contains('x'));
+}
+
+TEST_F(Speicherfrage, NeuerNameOhneVorhandeneDateiWirdSofortGeschrieben)
+{
+    const QString neu = TestDatei(QStringLiteral("neu.txt"));
+    MeldungsSkript meldungen;
+    DialogSkript dialoge;
+    meldungen.Erwarte(Frage(QStringLiteral("Unbenannt")), Antwort::Ja);
+    dialoge.Datei(neu);
+    EXPECT_TRUE(DatenbankSpeichernFragen());
+    EXPECT_TRUE(HatKlasse5a(neu));
+    EXPECT_EQ(AutoDatei(), neu);
+}
+
+// A write that fails keeps the old file, AutoDatei, DatenGeaendert and the caption,
+// and the question says "stop" so that the caller does not discard the data.
+TEST_F(Speicherfrage, MisslungenesSchreibenMeldetUndHaeltDenAufrufer)
+{
+    const QString gesperrt = TestDatei(QStringLiteral("gesperrt.txt"));
+    BytesSchreiben(gesperrt, "alt\r\n");
+    ASSERT_TRUE(QFile::setPermissions(gesperrt, QFileDevice::ReadOwner | QFileDevice::ReadGroup));
+    BytesSchreiben(TestDatei(QStringLiteral("ordner")), "eine Datei, kein Ordner");
+    const QString ohneOrdner = TestDatei(QStringLiteral("ordner/db.txt"));
+
+    for (const QString& ziel : {gesperrt, ohneOrdner}) {
+        SCOPED_TRACE(ziel.toStdString());
+        SaveSetting(QStringLiteral("AutoDatei"), ziel);
+        fenster.titel.clear();
+        MeldungsSkript meldungen;
+        meldungen.Erwarte(Frage(ziel), Antwort::Ja);
+        meldungen.Erwarte(SchreibfehlerText(ziel), Antwort::OK, QStringLiteral("Warnung:"));
+        EXPECT_FALSE(DatenbankSpeichernFragen());
+        meldungen.PruefeAlleGezeigt();
+        EXPECT_TRUE(DatenGeaendert);
+        EXPECT_EQ(AutoDatei(), ziel);
+        EXPECT_TRUE(fenster.titel.isEmpty());
+        EXPECT_EQ(AnzahlKlassen, 1);
+    }
+    EXPECT_EQ(BytesLesen(gesperrt), "alt\r\n");
+    EXPECT_FALSE(QFile::exists(ohneOrdner));
+
+    MeldungsSkript meldungen;
+    meldungen.Erwarte(SchreibfehlerText(gesperrt), Antwort::OK, QStringLiteral("Warnung:"));
+    EXPECT_FALSE(DatenbankSchreiben20(gesperrt));
+    EXPECT_EQ(BytesLesen(gesperrt), "alt\r\n");
+}
+
+class Wiederherstellen : public DatenbankTest {
+protected:
+    void SetUp() override
+    {
+        DatenbankTest::SetUp();
+        datei = TestDatei(QStringLiteral("Klasse5.txt"));
+        sicherung = TestDatei(QStringLiteral("Klasse5.bak"));
+        fehlerkopie = TestDatei(QStringLiteral("Klasse5_err.txt"));
+    }
+    void SicherungAnlegen(const QByteArray& inhalt)
+    {
+        BytesSchreiben(sicherung, inhalt);
+        QFile f(sicherung);
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(f.setFileTime(QDateTime(QDate(2006, 12, 13), QTime(14, 18, 5)), QFileDevice::FileModificationTime));
+    }
+    static QString Frage()
+    {
+        return QStringLiteral("Zu Ihrer aktuellen Datenbank existiert eine Sicherheitskopie vom 13.12.2006 14:18:05 "
+                              "Uhr.\r\nMöchten Sie wirklich alle seitdem gemachten Änderungen verwerfen und Ihre Daten "
+                              "aus dieser\r\nSicherheitskopie wiederherstellen?");
+    }
+    QString Hinweis() const
+    {
+        return QStringLiteral("Die aktuelle Datenbank wurde aus ihrer Sicherheitskopie wiederhergestellt!\r\n"
+                              "Die ursprüngliche Datei wurde in ") + fehlerkopie + QStringLiteral(" umbenannt!");
+    }
+    static QByteArray Log() { return BytesLesen(ProgrammDatei(QStringLiteral("Fehlermeldungen.txt"))); }
+
+    QString datei, sicherung, fehlerkopie;
+};
+
+TEST_F(Wiederherstellen, OhneSicherungOderUnbenanntGeschiehtNichts)
+{
+    MeldungsSkript meldungen; // nothing may be shown
+    DatenbankWiederherstellen(QStringLiteral("Unbenannt"));
+    DatenbankWiederherstellen(QStringLiteral(".txt"));
+    BytesSchreiben(datei, "aktuell\r\n");
+    DatenbankWiederherstellen(datei);
+    EXPECT_FALSE(QFile::exists(fehlerkopie));
+    EXPECT_EQ(fenster.aktualisiert, 0);
+}
+
+TEST_F(Wiederherstellen, JaErsetztDieDateiNachDerFehlerkopieUndLiestSie)
+{
+    BytesSchreiben(datei, "aktuell kaputt\r\n");
+    BytesSchreiben(fehlerkopie, "eine alte Fehlerkopie, die ersetzt wird\r\n");
+    SicherungAnlegen(KanonischeDatei());
+
+    MeldungsSkript meldungen;
+    meldungen.Erwarte(Frage(), Antwort::Ja, QStringLiteral("Sicherheitsabfrage:"));
+    meldungen.Erwarte(Hinweis(), Antwort::OK, QStringLiteral("Leistungskontor"));
+    DatenbankWiederherstellen(datei);
+    meldungen.PruefeAlleGezeigt();
+    EXPECT_EQ(meldungen.Gezeigt().at(0).knoepfe, Knoepfe::JaNein);
+    EXPECT_EQ(BytesLesen(datei), KanonischeDatei());
+    EXPECT_EQ(BytesLesen(fehlerkopie), "aktuell kaputt\r\n");
+    EXPECT_EQ(BytesLesen(sicherung), KanonischeDatei());
+    EXPECT_EQ(AnzahlSchueler, 3);
+    EXPECT_EQ(AutoDatei(), datei);
+    EXPECT_EQ(fenster.aktualisiert, 1);
+    EXPECT_TRUE(Log().contains(("Die urspr\xFCngliche Datei wurde in " + fehlerkopie.toLatin1() + " umbenannt!")));
+}
+
+TEST_F(Wiederherstellen, NeinLaesstAllesStehen)
+{
+    BytesSchreiben(datei, "aktuell\r\n");
+    SicherungAnlegen(KanonischeDatei());
+    MeldungsSkript meldungen;
+    meldungen.Erwarte(Frage(), Antwort::Nein);
+    DatenbankWiederherstellen(datei);
+    EXPECT_EQ(BytesLesen(datei), "aktuell\r\n");
+    EXPECT_FALSE(QFile::exists(fehlerkopie));
+    EXPECT_EQ(fenster.aktualisiert, 0);
+}
+
+// Without a safety copy of the current file nothing is replaced, and the user is told.
+TEST_F(Wiederherstellen, OhneFehlerkopieWirdNichtsErsetzt)
+{
+    BytesSchreiben(datei, "aktuell\r\n");
+    SicherungAnlegen(KanonischeDatei());
+    ASSERT_TRUE(QDir().mkpath(fehlerkopie)); // a folder where the copy should go
+
+    MeldungsSkript meldungen;
+    meldungen.Erwarte(Frage(), Antwort::Ja);
+    meldungen.Erwarte(QStringLiteral("Die Datenbank wurde nicht aus ihrer Sicherheitskopie wiederhergestellt!\r\n"
+                                     "Die Datei ") + datei + QStringLiteral(" konnte nicht als ") + fehlerkopie +
+                      QStringLiteral(" gesichert werden; sie bleibt unverändert."));
+    DatenbankWiederherstellen(datei);
+    meldungen.PruefeAlleGezeigt();
+    EXPECT_EQ(BytesLesen(datei), "aktuell\r\n");
+    EXPECT_EQ(fenster.aktualisiert, 0);
+    EXPECT_TRUE(Log().contains("nicht aus ihrer Sicherheitskopie wiederhergestellt"));
+}
+
+// A missing database file has nothing to keep: the backup is restored and the notice
+// says only that.
+TEST_F(Wiederherstellen, FehlendeDateiWirdAusDerSicherungAngelegt)
+{
+    SicherungAnlegen(KanonischeDatei());
+    MeldungsSkript meldungen;
+    meldungen.Erwarte(Frage(), Antwort::Ja);
+    meldungen.Erwarte(QStringLiteral("Die aktuelle Datenbank wurde aus ihrer Sicherheitskopie wiederhergestellt!"));
+    DatenbankWiederherstellen(datei);
+    meldungen.PruefeAlleGezeigt();
+    EXPECT_EQ(BytesLesen(datei), KanonischeDatei());
+    EXPECT_FALSE(QFile::exists(fehlerkopie));
+    EXPECT_EQ(AnzahlSchueler, 3);
+}
+
+// The last four characters are replaced, whatever they are.
+TEST_F(Wiederherstellen, PfadOhneEndungVerliertSeineLetztenVierZeichen)
+{
+    const QString ohneEndung = TestDatei(QStringLiteral("Klasse5a"));
+    BytesSchreiben(ohneEndung, "aktuell\r\n");
+    sicherung = TestDatei(QStringLiteral("Klas.bak"));
+    fehlerkopie = TestDatei(QStringLiteral("Klas_err.txt"));
+    SicherungAnlegen(KanonischeDatei());
+    MeldungsSkript meldungen;
+    meldungen.Erwarte(Frage(), Antwort::Ja);
+    meldungen.Erwarte(Hinweis());
+    DatenbankWiederherstellen(ohneEndung);
+    EXPECT_EQ(BytesLesen(ohneEndung), KanonischeDatei());
+    EXPECT_EQ(BytesLesen(fehlerkopie), "aktuell\r\n");
+}
+
+} // namespace

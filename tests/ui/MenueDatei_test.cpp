@@ -1,0 +1,409 @@
+// The File menu on the scripted message boxes and file dialogs: new and open with
+// unsaved changes, save as with its replace question and the old format, backup copy
+// and restore, and exit with its two questions.
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <optional>
+
+#include <gtest/gtest.h>
+
+#include "common/Skript.h"
+#include "common/Testumgebung.h"
+#include "gradebook/DatenbankParameter.h"
+#include "gradebook/DatenbankSchreiben.h"
+#include "gradebook/Definitionen.h"
+#include "mainwindow/Start.h"
+#include "mainwindow/frmMain.h"
+#include "platform/Einstellungen.h"
+
+namespace {
+const QString Unbenannt = QStringLiteral("Unbenannt");
+
+QByteArray inhalt(const QString& pfad)
+{
+    QFile f(pfad);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void schreiben(const QString& pfad, const QByteArray& bytes)
+{
+    QFile f(pfad);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+}
+
+QString autoDatei()
+{
+    return GetSetting(QStringLiteral("AutoDatei"), Unbenannt);
+}
+
+QString speicherfrage(const QString& datei)
+{
+    return QStringLiteral("Möchten Sie die Änderungen in ") + datei + QStringLiteral(" speichern?");
+}
+
+QString ersetzfrage(const QString& datei)
+{
+    return QStringLiteral("Soll die bereits existierende Datei ") + datei + QStringLiteral(" ersetzt werden?");
+}
+
+const QString Formatwarnung =
+    QStringLiteral("Die ältere Version 2.0 der Leistungskontor unterstützt keine Schülerbeurteilungen.\r\n"
+                   "Wenn Sie die Daten in diesem Format speichern, gehen alle Schülerbeurteilungen verloren!\r\n"
+                   "Wollen Sie wirklich die Daten in diesem Format speichern?");
+const QString Formatwarnungstitel = QStringLiteral("Sicherheitsabfrage: Daten können verloren gehen!");
+
+void klasseAnhaengen(const QString& name)
+{
+    Klassen[AnzahlKlassen] = {QStringLiteral("2006/07"), name};
+    ++AnzahlKlassen;
+}
+
+class DateiMenue : public ::testing::Test {
+protected:
+    void SetUp() override { DefinitionenZuruecksetzen(); }
+    void TearDown() override
+    {
+        delete Hauptfenster;
+        DefinitionenZuruecksetzen();
+    }
+
+    // A database file of the school year 2006/07 with one class, written without a window.
+    static QString datenbank(const QString& name, const QString& klasse)
+    {
+        ParameterVorbelegen();
+        Parameter.AktJahr = QStringLiteral("2006/07");
+        klasseAnhaengen(klasse);
+        const QString datei = TestDatei(name);
+        EXPECT_TRUE(DatenbankSchreiben(datei));
+        DefinitionenZuruecksetzen();
+        return datei;
+    }
+
+    // Starts the program on the database (untitled when empty), as a second run would.
+    static frmMain& starten(const QString& datei = QString())
+    {
+        SaveSetting(QStringLiteral("ErstesMal"), QStringLiteral("nein"));
+        SaveSetting(QStringLiteral("AutoDatei"), datei.isEmpty() ? Unbenannt : datei);
+        Main();
+        return *Hauptfenster;
+    }
+};
+
+enum class Befehl { Neu, Oeffnen };
+
+struct UngespeichertFall {
+    const char* was;
+    Befehl befehl;
+    Antwort antwort;
+    bool dialogAbbrechen;  // Open: the file dialog is cancelled
+    bool gespeichert;      // the edit reached noten.txt
+    int klassen;           // classes in memory afterwards
+    const char* klasse0;   // first of them
+    bool geaendert;        // DatenGeaendert afterwards
+    bool bleibtNoten;      // AutoDatei still names noten.txt
+    bool untitled;         // AutoDatei is "Unbenannt"
+};
+
+TEST_F(DateiMenue, NeuUndOeffnenMitUngespeichertenAenderungen)
+{
+    const UngespeichertFall faelle[] = {
+        {"Neu, Ja", Befehl::Neu, Antwort::Ja, false, true, 0, "", false, false, true},
+        {"Neu, Nein", Befehl::Neu, Antwort::Nein, false, false, 0, "", false, false, true},
+        {"Neu, Abbrechen", Befehl::Neu, Antwort::Abbrechen, false, false, 2, "5a", true, true, false},
+        {"Öffnen, Ja", Befehl::Oeffnen, Antwort::Ja, false, true, 1, "7c", false, false, false},
+        {"Öffnen, Nein, Dialog abgebrochen", Befehl::Oeffnen, Antwort::Nein, true, false, 2, "5a", false, true,
+         false},
+        {"Öffnen, Abbrechen", Befehl::Oeffnen, Antwort::Abbrechen, false, false, 2, "5a", true, true, false},
+    };
+    for (const UngespeichertFall& fall : faelle) {
+        SCOPED_TRACE(fall.was);
+        const QString noten = datenbank(QStringLiteral("noten.txt"), QStringLiteral("5a"));
+        const QString andere = datenbank(QStringLiteral("andere.txt"), QStringLiteral("7c"));
+        frmMain& f = starten(noten);
+        klasseAnhaengen(QStringLiteral("6b"));
+        DatenGeaendert = true;
+        f.dlgCommonDialog.FileName = QStringLiteral("zuletzt.txt");
+
+        MeldungsSkript meldungen;
+        DialogSkript dialoge;
+        meldungen.Erwarte(speicherfrage(noten), fall.antwort);
+        const bool dialog = fall.befehl == Befehl::Oeffnen && fall.antwort != Antwort::Abbrechen;
+        if (dialog) {
+            if (fall.dialogAbbrechen)
+                dialoge.Abbrechen();
+            else
+                dialoge.Datei(andere);
+        }
+        if (fall.befehl == Befehl::Neu)
+            f.mnuFileNew_Click();
+        else
+            f.mnuFileOpen_Click();
+        meldungen.PruefeAlleGezeigt();
+        dialoge.PruefeAlleGezeigt();
+
+        if (dialog) {
+            ASSERT_EQ(dialoge.Gezeigt().size(), 1u);
+            const DialogSkript::Aufruf& d = dialoge.Gezeigt()[0];
+            EXPECT_EQ(d.art, QStringLiteral("open"));
+            EXPECT_EQ(d.DialogTitle, QStringLiteral("Öffnen"));
+            EXPECT_EQ(d.Filter, QStringLiteral("Notendatenbank (*.txt)|*.txt"));
+            EXPECT_EQ(d.Flags, cdlOFNHideReadOnly);
+            EXPECT_EQ(d.FileName, QStringLiteral("zuletzt.txt")); // Open keeps the last name
+        }
+        EXPECT_EQ(inhalt(noten).contains("6b"), fall.gespeichert);
+        EXPECT_EQ(AnzahlKlassen, fall.klassen);
+        if (fall.klassen > 0) {
+            EXPECT_EQ(Klassen[0].Name, QString::fromUtf8(fall.klasse0));
+        }
+        EXPECT_EQ(DatenGeaendert, fall.geaendert);
+        EXPECT_EQ(autoDatei(), fall.bleibtNoten ? noten : fall.untitled ? Unbenannt : andere);
+        EXPECT_TRUE(f.windowTitle().endsWith(QFileInfo(autoDatei()).fileName())) << f.windowTitle().toStdString();
+
+        delete Hauptfenster;
+        DefinitionenZuruecksetzen();
+    }
+}
+
+// Answers the restore question Yes and every OK box OK; the reader's own wording of a
+// broken file is not this test's business.
+class WiederherstellSkript {
+public:
+    WiederherstellSkript()
+    {
+        MeldungsHookMitSymbolSetzen([this](const QString& text, Knoepfe knoepfe, const QString&, bool) {
+            texte.append(text);
+            if (knoepfe == Knoepfe::OK)
+                return Antwort::OK;
+            EXPECT_TRUE(text.startsWith(QStringLiteral("Zu Ihrer aktuellen Datenbank existiert eine Sicherheitskopie")))
+                << text.toStdString();
+            return Antwort::Ja;
+        });
+    }
+    ~WiederherstellSkript() { StandardSkripteSetzen(); }
+    QStringList texte;
+};
+
+TEST_F(DateiMenue, OeffnenEinerDefektenDateiBietetDieSicherheitskopieAn)
+{
+    const QString sicherung = datenbank(QStringLiteral("kaputt.bak"), QStringLiteral("5a"));
+    const QString kaputt = TestDatei(QStringLiteral("kaputt.txt"));
+    schreiben(kaputt, "keine Notendatenbank\r\n");
+    frmMain& f = starten();
+
+    DialogSkript dialoge;
+    dialoge.Datei(kaputt);
+    WiederherstellSkript meldungen;
+    f.mnuFileOpen_Click();
+
+    const QString fehlerkopie = TestDatei(QStringLiteral("kaputt_err.txt"));
+    EXPECT_EQ(meldungen.texte.filter(QStringLiteral("Zu Ihrer aktuellen Datenbank existiert")).size(), 1);
+    EXPECT_TRUE(meldungen.texte.last().startsWith(
+        QStringLiteral("Die aktuelle Datenbank wurde aus ihrer Sicherheitskopie wiederhergestellt!")));
+    EXPECT_EQ(inhalt(fehlerkopie), QByteArray("keine Notendatenbank\r\n"));
+    EXPECT_EQ(inhalt(kaputt), inhalt(sicherung));
+    ASSERT_EQ(AnzahlKlassen, 1);
+    EXPECT_EQ(Klassen[0].Name, QStringLiteral("5a"));
+}
+
+struct SpeichernUnterFall {
+    const char* was;
+    bool vorhanden;                    // ziel.txt holds "alt" before
+    std::optional<Antwort> ersetzen;   // answer to the replace question
+    int filter;
+    std::optional<Antwort> warnung;    // answer to the old-format warning
+    QByteArray kopf;                   // first line afterwards; empty = no file
+};
+
+TEST_F(DateiMenue, SpeichernUnterFragtVorDemErsetzenUndWarntVorDemAltenFormat)
+{
+    const SpeichernUnterFall faelle[] = {
+        {"ersetzen", true, Antwort::Ja, 1, std::nullopt, "[Leistungskontor 3.0]"},
+        {"nicht ersetzen", true, Antwort::Nein, 1, std::nullopt, "alt"},
+        {"Abbrechen beim Ersetzen", true, Antwort::Abbrechen, 1, std::nullopt, "alt"},
+        {"altes Format", false, std::nullopt, 2, Antwort::Ja, "[Leistungskontor 2.0]"},
+        {"altes Format abgelehnt", false, std::nullopt, 2, Antwort::Nein, ""},
+        {"ersetzen, dann altes Format abgelehnt", true, Antwort::Ja, 2, Antwort::Nein, "alt"},
+    };
+    for (const SpeichernUnterFall& fall : faelle) {
+        SCOPED_TRACE(fall.was);
+        frmMain& f = starten();
+        const QString ziel = TestDatei(QStringLiteral("ziel.txt"));
+        QFile::remove(ziel);
+        if (fall.vorhanden)
+            schreiben(ziel, "alt");
+
+        MeldungsSkript meldungen;
+        DialogSkript dialoge;
+        dialoge.Datei(ziel, fall.filter);
+        if (fall.ersetzen)
+            meldungen.Erwarte(ersetzfrage(ziel), *fall.ersetzen);
+        if (fall.warnung)
+            meldungen.Erwarte(Formatwarnung, *fall.warnung, Formatwarnungstitel);
+        f.mnuFileSaveAs_Click();
+        meldungen.PruefeAlleGezeigt();
+
+        ASSERT_EQ(dialoge.Gezeigt().size(), 1u);
+        const DialogSkript::Aufruf& d = dialoge.Gezeigt()[0];
+        EXPECT_EQ(d.art, QStringLiteral("save"));
+        EXPECT_EQ(d.DialogTitle, QStringLiteral("Speichern unter..."));
+        EXPECT_EQ(d.Filter, QStringLiteral("Notendatenbank|*.txt|Notendatenbank (ältere Version 2.0)|*.txt"));
+        EXPECT_EQ(d.FilterIndex, 1);
+        EXPECT_EQ(d.FileName, Unbenannt);
+        EXPECT_EQ(d.Flags, cdlOFNHideReadOnly);
+
+        const bool geschrieben = fall.kopf.startsWith('[');
+        EXPECT_EQ(QFileInfo::exists(ziel), !fall.kopf.isEmpty());
+        EXPECT_EQ(inhalt(ziel).split('\r').value(0), fall.kopf);
+        EXPECT_EQ(autoDatei(), geschrieben ? ziel : Unbenannt);
+
+        delete Hauptfenster;
+        DefinitionenZuruecksetzen();
+    }
+}
+
+TEST_F(DateiMenue, SpeichernOhneNamenWaehltErstEinenNamen)
+{
+    frmMain& f = starten();
+    const QString ziel = TestDatei(QStringLiteral("neu.txt"));
+    {
+        DialogSkript dialoge;
+        dialoge.Datei(ziel);
+        f.mnuFileSave_Click();
+        ASSERT_EQ(dialoge.Gezeigt().size(), 1u);
+        EXPECT_EQ(dialoge.Gezeigt()[0].FileName, Unbenannt);
+    }
+    EXPECT_EQ(autoDatei(), ziel);
+    EXPECT_FALSE(inhalt(ziel).contains("6b"));
+
+    // The second Save writes to that file without a dialog.
+    klasseAnhaengen(QStringLiteral("6b"));
+    DatenGeaendert = true;
+    f.mnuFileSave_Click();
+    EXPECT_TRUE(inhalt(ziel).contains("6b"));
+    EXPECT_FALSE(DatenGeaendert);
+}
+
+TEST_F(DateiMenue, SicherheitskopieUndWiederherstellen)
+{
+    const QString Vorher = QStringLiteral("Die Datei bitte erst speichern, bevor eine Sicherheitskopie angelegt "
+                                          "werden kann!");
+    const QString Erstellt = QStringLiteral("Von Ihrer Datenbank wurde eine Sicherheitskopie erstellt!");
+    {
+        frmMain& f = starten();
+        MeldungsSkript meldungen;
+        meldungen.Erwarte(Vorher, Antwort::OK, QStringLiteral("Leistungskontor"));
+        f.mnuFileBackup_Click();
+        delete Hauptfenster;
+        DefinitionenZuruecksetzen();
+    }
+
+    const QString noten = datenbank(QStringLiteral("noten.txt"), QStringLiteral("5a"));
+    const QString sicherung = TestDatei(QStringLiteral("noten.bak"));
+    schreiben(sicherung, "eine alte Kopie, länger als die Datenbank selbst ......................................"
+                         "...................................................................................."
+                         "....................................................................................");
+    frmMain& f = starten(noten);
+    {
+        MeldungsSkript meldungen;
+        meldungen.Erwarte(Erstellt, Antwort::OK, QStringLiteral("Leistungskontor"));
+        f.mnuFileBackup_Click();
+    }
+    EXPECT_EQ(inhalt(sicherung), inhalt(noten)); // the old copy was replaced as a whole
+
+    // Saved changes after the copy are undone by the restore; the file before it is kept.
+    klasseAnhaengen(QStringLiteral("6b"));
+    ASSERT_TRUE(DatenbankSchreiben(noten));
+    const QByteArray mitAenderung = inhalt(noten);
+    {
+        QFile kopie(sicherung);
+        ASSERT_TRUE(kopie.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(kopie.setFileTime(QDateTime(QDate(2006, 12, 13), QTime(14, 18, 5)),
+                                      QFileDevice::FileModificationTime));
+    }
+    const QString fehlerkopie = TestDatei(QStringLiteral("noten_err.txt"));
+    MeldungsSkript meldungen;
+    meldungen.Erwarte(QStringLiteral("Zu Ihrer aktuellen Datenbank existiert eine Sicherheitskopie vom 13.12.2006 "
+                                     "14:18:05 Uhr.\r\nMöchten Sie wirklich alle seitdem gemachten Änderungen "
+                                     "verwerfen und Ihre Daten aus dieser\r\nSicherheitskopie wiederherstellen?"),
+                      Antwort::Ja, QStringLiteral("Sicherheitsabfrage:"));
+    meldungen.Erwarte(QStringLiteral("Die aktuelle Datenbank wurde aus ihrer Sicherheitskopie wiederhergestellt!\r\n"
+                                     "Die ursprüngliche Datei wurde in ") +
+                      fehlerkopie + QStringLiteral(" umbenannt!"));
+    f.mnuFileRestore_Click();
+    meldungen.PruefeAlleGezeigt();
+    ASSERT_EQ(AnzahlKlassen, 1);
+    EXPECT_EQ(Klassen[0].Name, QStringLiteral("5a"));
+    EXPECT_EQ(inhalt(fehlerkopie), mitAenderung);
+    EXPECT_EQ(inhalt(noten), inhalt(sicherung));
+}
+
+TEST_F(DateiMenue, MisslungeneSicherheitskopieWirdGemeldet)
+{
+    struct Fall {
+        const char* was;
+        bool dateiFehlt;    // the database file has gone since it was opened
+        bool ordnerStattKopie;
+    };
+    for (const Fall& fall : {Fall{"Datenbank fehlt", true, false}, Fall{"Ordner statt Kopie", false, true}}) {
+        SCOPED_TRACE(fall.was);
+        const QString noten = datenbank(QStringLiteral("noten.txt"), QStringLiteral("5a"));
+        const QString sicherung = TestDatei(QStringLiteral("noten.bak"));
+        frmMain& f = starten(noten);
+        if (fall.dateiFehlt)
+            QFile::remove(noten);
+        if (fall.ordnerStattKopie)
+            QDir().mkpath(sicherung);
+
+        MeldungsSkript meldungen;
+        meldungen.Erwarte(QStringLiteral("Die Sicherheitskopie ") + sicherung +
+                              QStringLiteral(" konnte nicht erstellt werden!\rDie Datenbank ") + noten +
+                              QStringLiteral(" ließ sich nicht lesen oder die Kopie nicht schreiben."),
+                          Antwort::OK, QStringLiteral("Warnung:"));
+        f.mnuFileBackup_Click();
+        meldungen.PruefeAlleGezeigt();
+        EXPECT_EQ(QFileInfo(sicherung).isFile(), false);
+
+        delete Hauptfenster;
+        DefinitionenZuruecksetzen();
+        QDir(sicherung).removeRecursively();
+    }
+}
+
+struct BeendenFall {
+    const char* was;
+    Antwort formulierungen;
+    Antwort datenbank;
+    bool geschlossen;
+};
+
+TEST_F(DateiMenue, BeendenFragtErstDieFormulierungenDannDieDatenbank)
+{
+    const BeendenFall faelle[] = {
+        {"Abbrechen bei den Formulierungen", Antwort::Abbrechen, Antwort::Nein, false},
+        {"Abbrechen bei der Datenbank", Antwort::Nein, Antwort::Abbrechen, false},
+        {"beide verworfen", Antwort::Nein, Antwort::Nein, true},
+    };
+    for (const BeendenFall& fall : faelle) {
+        SCOPED_TRACE(fall.was);
+        frmMain& f = starten();
+        FormulierungenGeaendert = true;
+        DatenGeaendert = true;
+        const QString bibliothek = GetSetting(QStringLiteral("Formulierungen"), Unbenannt);
+
+        MeldungsSkript meldungen;
+        meldungen.Erwarte(QStringLiteral("Möchten Sie die Formulierungs-Änderungen in ") + bibliothek +
+                              QStringLiteral(" speichern?"),
+                          fall.formulierungen);
+        meldungen.Erwarte(speicherfrage(Unbenannt), fall.datenbank);
+        f.mnuFileExit_Click();
+        meldungen.PruefeAlleGezeigt();
+        EXPECT_EQ(f.isVisible(), !fall.geschlossen);
+
+        delete Hauptfenster;
+        DefinitionenZuruecksetzen();
+    }
+}
+
+} // namespace
