@@ -23,8 +23,11 @@
 #include "mainwindow/Auswahllisten.h"
 #include "mainwindow/Bildermanager.h"
 #include "mainwindow/LayoutFenster.h"
+#include "mainwindow/MenueBearbeiten.h"
 #include "mainwindow/Passbild.h"
+#include "mainwindow/Schuelerliste.h"
 #include "mainwindow/Start.h"
+#include "mainwindow/Typeintraege.h"
 #include "platform/Einstellungen.h"
 #include "platform/Programmordner.h"
 #include "platform/Zahlen.h"
@@ -83,6 +86,10 @@ frmMain::frmMain(QWidget* parent)
     timTimer->SetEnabled(true);
 
     verbinden();
+    // The tabs' own handlers hook themselves to the controls created above.
+    SchuelerlisteVerbinden(*this);
+    TypeintraegeVerbinden(*this);
+    BearbeitungsKuerzelEinrichten(this, {mnuEditCut, mnuEditCopy, mnuEditPaste});
     FensterdiensteSetzen(this);
 }
 
