@@ -2,12 +2,14 @@
 
 #include "mainwindow/Start.h"
 #include "mainwindow/frmMain.h"
+#include "platform/Schrift.h"
 #include "platform/Uebersetzung.h"
 
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     UebersetzungLaden(app);
+    StandardschriftSetzen();
     Main();
     const int ergebnis = QApplication::exec();
     delete Hauptfenster;

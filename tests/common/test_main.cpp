@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/Schrift.h"
 #include "platform/Uebersetzung.h"
 
 void TestumgebungEinrichten();
@@ -14,6 +15,7 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
     UebersetzungLaden(app);
+    StandardschriftSetzen();
     ::testing::InitGoogleTest(&argc, argv);
     TestumgebungEinrichten();
     return RUN_ALL_TESTS();
