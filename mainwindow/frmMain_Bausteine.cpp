@@ -4,6 +4,8 @@
 #include <QPushButton>
 #include <QWidget>
 
+#include "platform/steuerelemente/Knopf.h"
+
 QLabel* BeschriftungAnlegen(const QString& name, const QString& text, QWidget* eltern)
 {
     auto* l = new QLabel(text, eltern);
@@ -13,7 +15,7 @@ QLabel* BeschriftungAnlegen(const QString& name, const QString& text, QWidget* e
 
 QPushButton* KnopfAnlegen(const QString& name, const QString& text, QWidget* eltern)
 {
-    auto* b = new QPushButton(text, eltern);
+    auto* b = new Knopf(text, eltern);
     b->setObjectName(name);
     b->setAutoDefault(false);
     return b;

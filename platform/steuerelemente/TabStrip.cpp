@@ -10,6 +10,11 @@ TabStrip::TabStrip(const QString& name, QWidget* parent) : QWidget(parent), leis
     // By default the tab bar takes the focus by the Tab key only.
     leiste_->setFocusPolicy(Qt::StrongFocus);
     leiste_->setDrawBase(false);
+    // Like the designed tab strip, all five tabs share the width and stay visible;
+    // a caption that does not fit is shortened rather than scrolled out of view.
+    leiste_->setExpanding(true);
+    leiste_->setUsesScrollButtons(false);
+    leiste_->setElideMode(Qt::ElideRight);
     setFocusProxy(leiste_);
     connect(leiste_, &QTabBar::currentChanged, this, [this](int tab) { gewechselt(tab); });
 }

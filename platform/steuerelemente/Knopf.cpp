@@ -1,0 +1,26 @@
+#include "platform/steuerelemente/Knopf.h"
+
+#include <QStyleOptionButton>
+#include <QStylePainter>
+
+Knopf::Knopf(const QString& text, QWidget* eltern) : QPushButton(text, eltern) {}
+
+void Knopf::paintEvent(QPaintEvent* e)
+{
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    const QRect flaeche = style()->subElementRect(QStyle::SE_PushButtonContents, &option, this);
+    const int flags = Qt::AlignCenter | Qt::TextShowMnemonic | Qt::TextWordWrap;
+    const QRect einzeilig = fontMetrics().boundingRect(QRect(), Qt::TextShowMnemonic, text());
+    if (einzeilig.width() <= flaeche.width()) {
+        QPushButton::paintEvent(e);
+        return;
+    }
+    // Draw the frame without caption, then the caption wrapped into the free area.
+    const QString caption = option.text;
+    option.text.clear();
+    QStylePainter maler(this);
+    maler.drawControl(QStyle::CE_PushButton, option);
+    option.text = caption;
+    maler.drawItemText(flaeche, flags, option.palette, isEnabled(), caption, QPalette::ButtonText);
+}
