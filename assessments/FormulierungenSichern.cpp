@@ -1,59 +1,21 @@
 #include "assessments/FormulierungenSichern.h"
 
-#include <QFile>
 #include <QFileInfo>
-#include <QLocale>
-#include <QSaveFile>
 
 #include "assessments/FormulierungenDatei.h"
 #include "gradebook/Definitionen.h"
 #include "gradebook/Fehlerlog.h"
 #include "gradebook/FktAllgemein.h"
 #include "gradebook/Fensterdienste.h"
+#include "gradebook/Uhr.h"
 #include "platform/Dialog.h"
 #include "platform/Einstellungen.h"
 #include "platform/Meldung.h"
+#include "platform/Textdatei.h"
 
 namespace {
 const QString Unbenannt = QStringLiteral("Unbenannt");
 const QString CrLf = QStringLiteral("\r\n");
-
-// The locale's date with a four-digit year and its time with seconds.
-QString ZeitText(const QDateTime& Zeit)
-{
-    const QLocale Ort;
-    QString Datumsformat = Ort.dateFormat(QLocale::ShortFormat);
-    if (!Datumsformat.contains(QLatin1String("yyyy")))
-        Datumsformat.replace(QLatin1String("yy"), QLatin1String("yyyy"));
-    QString Zeitformat = Ort.timeFormat(QLocale::ShortFormat);
-    if (!Zeitformat.contains(QLatin1Char('s')))
-        Zeitformat.replace(QLatin1String("mm"), QLatin1String("mm:ss"));
-    return Ort.toString(Zeit.date(), Datumsformat) + QLatin1Char(' ') + Ort.toString(Zeit.time(), Zeitformat);
-}
-
-// Byte copy; the target is replaced only once the copy is complete.
-bool DateiKopieren(const QString& Quelle, const QString& Ziel)
-{
-    QFile Ein(Quelle);
-    if (!Ein.open(QIODevice::ReadOnly))
-        return false;
-    const QByteArray Inhalt = Ein.readAll();
-    if (Ein.error() != QFileDevice::NoError)
-        return false;
-    Ein.close();
-    // A write-protected target is refused, as the text files of the program are.
-    const QFileInfo ZielInfo(Ziel);
-    if (ZielInfo.exists() && (!ZielInfo.isFile() || !ZielInfo.isWritable()))
-        return false;
-    QSaveFile Aus(Ziel);
-    if (!Aus.open(QIODevice::WriteOnly))
-        return false;
-    if (Aus.write(Inhalt) != Inhalt.size()) {
-        Aus.cancelWriting();
-        return false;
-    }
-    return Aus.commit();
-}
 
 bool ErsetzenFragen(const QString& Name)
 {
@@ -108,20 +70,20 @@ void FormulierungenWiederherstellen(const QString& Datei)
         return;
 
     const QString Frage = QStringLiteral("Zu Ihren aktuellen Beurteilungsformulierungen existiert eine Sicherheitskopie vom ")
-        + ZeitText(QFileInfo(Sicherung).lastModified()) + QStringLiteral(".") + CrLf
+        + DatumUhrzeitText(QFileInfo(Sicherung).lastModified()) + QStringLiteral(".") + CrLf
         + QStringLiteral("Möchten Sie wirklich alle seitdem gemachten Änderungen verwerfen und Sicherheitskopie wiederherstellen?");
     if (MsgBox(Frage, Knoepfe::JaNein, QStringLiteral("Sicherheitsabfrage:")) != Antwort::Ja)
         return;
 
     // The current file is replaced only once it is safely kept in the "_err.txt" copy.
     const bool Vorhanden = QFileInfo::exists(Datei);
-    if (Vorhanden && !DateiKopieren(Datei, Fehlerkopie)) {
+    if (Vorhanden && !DateiKopierenErsetzen(Datei, Fehlerkopie)) {
         FehlerMelden(QStringLiteral("Die Beurteilungsformulierungen wurden nicht wiederhergestellt!") + CrLf
                      + QStringLiteral("Die ursprüngliche Datei ") + Datei + QStringLiteral(" konnte nicht nach ")
                      + Fehlerkopie + QStringLiteral(" kopiert werden."));
         return;
     }
-    if (!DateiKopieren(Sicherung, Datei)) {
+    if (!DateiKopierenErsetzen(Sicherung, Datei)) {
         FehlerMelden(QStringLiteral("Die Beurteilungsformulierungen wurden nicht wiederhergestellt!") + CrLf
                      + QStringLiteral("Die Sicherheitskopie ") + Sicherung + QStringLiteral(" konnte nicht nach ")
                      + Datei + QStringLiteral(" kopiert werden."));

@@ -1,7 +1,5 @@
 #include "gradebook/DatenbankSchreiben.h"
 
-#include <QFileInfo>
-
 #include "gradebook/DatenbankFormat.h"
 #include "gradebook/DatenbankParameter.h"
 #include "gradebook/Definitionen.h"
@@ -88,14 +86,6 @@ void BeurteilungAnhaengen(QStringList& zeilen, const QString& text)
 }
 
 } // namespace
-
-bool Schreibgeschuetzt(const QString& pfad)
-{
-    // The owner's write bit too: as root isWritable() is true for a read-only file,
-    // and the atomic writer would replace it.
-    const QFileInfo info(pfad);
-    return info.exists() && (!info.isFile() || !info.isWritable() || !(info.permissions() & QFileDevice::WriteOwner));
-}
 
 QString SchreibfehlerText(const QString& Datei)
 {
@@ -216,7 +206,7 @@ namespace {
 bool Schreiben(const QString& Datei, bool version30)
 {
     Dienste().EingabeAbschliessen();
-    if (Schreibgeschuetzt(Datei) || !TextdateiSchreiben(Datei, DatenbankZeilen(version30))) {
+    if (!TextdateiSchreiben(Datei, DatenbankZeilen(version30))) {
         // The old file is untouched; AutoDatei, DatenGeaendert and the caption stay,
         // so that the data are not given up as saved.
         MsgBox(SchreibfehlerText(Datei), Knoepfe::OK, QStringLiteral("Warnung:"));

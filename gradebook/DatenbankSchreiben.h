@@ -15,6 +15,3 @@ QStringList DatenbankZeilen(bool version30);
 
 // The message of a failed write (shown with OK and the title "Warnung:").
 QString SchreibfehlerText(const QString& Datei);
-
-// True when a file exists at the path that must not be replaced (read-only, or no file).
-bool Schreibgeschuetzt(const QString& pfad);

@@ -1,10 +1,7 @@
 #include "gradebook/DatenbankSpeichern.h"
 
 #include <QDateTime>
-#include <QFile>
 #include <QFileInfo>
-#include <QLocale>
-#include <QSaveFile>
 
 #include "gradebook/DatenbankLesen.h"
 #include "gradebook/DatenbankSchreiben.h"
@@ -12,46 +9,13 @@
 #include "gradebook/Fehlerlog.h"
 #include "gradebook/Fensterdienste.h"
 #include "gradebook/FktAllgemein.h"
+#include "gradebook/Uhr.h"
 #include "platform/Dialog.h"
 #include "platform/Einstellungen.h"
 #include "platform/Meldung.h"
+#include "platform/Textdatei.h"
 
 namespace {
-
-// The locale's short forms with the full year and seconds ("13.12.2006 14:18:05").
-QString DatumUhrzeitText(const QDateTime& zeitpunkt)
-{
-    const QLocale locale;
-    QString datum = locale.dateFormat(QLocale::ShortFormat);
-    if (!datum.contains(QStringLiteral("yyyy")))
-        datum.replace(QStringLiteral("yy"), QStringLiteral("yyyy"));
-    QString zeit = locale.timeFormat(QLocale::ShortFormat);
-    if (!zeit.contains(u's'))
-        zeit.replace(QStringLiteral("mm"), QStringLiteral("mm:ss"));
-    return locale.toString(zeitpunkt.date(), datum) + u' ' + locale.toString(zeitpunkt.time(), zeit);
-}
-
-// Copies a file so that the target is either the complete copy or what it was before.
-bool DateiKopieren(const QString& von, const QString& nach)
-{
-    QFile quelle(von);
-    if (!quelle.open(QIODevice::ReadOnly))
-        return false;
-    const QByteArray bytes = quelle.readAll();
-    if (quelle.error() != QFileDevice::NoError)
-        return false;
-    const QFileInfo ziel(nach);
-    if (ziel.exists() && !ziel.isFile())
-        return false;
-    QSaveFile kopie(nach);
-    if (!kopie.open(QIODevice::WriteOnly))
-        return false;
-    if (kopie.write(bytes) != bytes.size()) {
-        kopie.cancelWriting();
-        return false;
-    }
-    return kopie.commit();
-}
 
 QString NichtWiederhergestellt(const QString& grund)
 {
@@ -110,13 +74,13 @@ void DatenbankWiederherstellen(const QString& Datei)
     // The current file is replaced only once its copy really exists.
     const QFileInfo aktuell(Datei);
     const bool dateiVorhanden = aktuell.exists();
-    if (dateiVorhanden && !DateiKopieren(Datei, fehlerkopie)) {
+    if (dateiVorhanden && !DateiKopierenErsetzen(Datei, fehlerkopie)) {
         FehlerMelden(NichtWiederhergestellt(QStringLiteral("Die Datei ") + Datei +
                                             QStringLiteral(" konnte nicht als ") + fehlerkopie +
                                             QStringLiteral(" gesichert werden; sie bleibt unverändert.")));
         return;
     }
-    if (Schreibgeschuetzt(Datei) || !DateiKopieren(sicherung, Datei)) {
+    if (!DateiKopierenErsetzen(sicherung, Datei)) {
         FehlerMelden(NichtWiederhergestellt(QStringLiteral("Die Datei ") + Datei +
                                             QStringLiteral(" konnte nicht durch ") + sicherung +
                                             QStringLiteral(" ersetzt werden; sie bleibt unverändert.")));

@@ -1,5 +1,7 @@
 #include "gradebook/Uhr.h"
 
+#include <QLocale>
+
 namespace {
 std::optional<QDateTime> gesetzteZeit;
 }
@@ -12,4 +14,27 @@ QDateTime Jetzt()
 void UhrSetzen(std::optional<QDateTime> zeit)
 {
     gesetzteZeit = std::move(zeit);
+}
+
+QString DatumText(const QDate& datum)
+{
+    const QLocale locale;
+    QString format = locale.dateFormat(QLocale::ShortFormat);
+    if (!format.contains(QStringLiteral("yyyy")))
+        format.replace(QStringLiteral("yy"), QStringLiteral("yyyy"));
+    return locale.toString(datum, format);
+}
+
+QString UhrzeitText(const QTime& zeit)
+{
+    const QLocale locale;
+    QString format = locale.timeFormat(QLocale::ShortFormat);
+    if (!format.contains(QLatin1Char('s')))
+        format.replace(QStringLiteral("mm"), QStringLiteral("mm:ss"));
+    return locale.toString(zeit, format);
+}
+
+QString DatumUhrzeitText(const QDateTime& zeitpunkt)
+{
+    return DatumText(zeitpunkt.date()) + u' ' + UhrzeitText(zeitpunkt.time());
 }

@@ -59,7 +59,6 @@ int32_t NeuerSchuelerAnlegen(const QString& name, const QString& klasse, const s
         NotenAnhaengen(n);
     }
     DatenGeaendert = true;
-    AktSchuelerID = id;
     return id;
 }
 

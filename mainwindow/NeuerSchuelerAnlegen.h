@@ -22,8 +22,8 @@ std::vector<TeilnahmeZeile> NeuerSchuelerFaecher(const QString& klasse);
 bool NeuerSchuelerMoeglich(int anzahlTeilnahmen);
 
 // Appends the student (ID NaechsteSchuelerID, year AktJahr, no data, no assessments) and
-// one grade record per row, in row order; sets DatenGeaendert and AktSchuelerID.
-// Returns the new ID, 0 when refused.
+// one grade record per row, in row order; sets DatenGeaendert, but does not make the
+// student current. Returns the new ID, 0 when refused.
 int32_t NeuerSchuelerAnlegen(const QString& name, const QString& klasse, const std::vector<TeilnahmeZeile>& zeilen);
 
 // Appends a temporary student of test slot `probe` of the subject, name as typed, no

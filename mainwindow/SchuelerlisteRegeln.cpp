@@ -143,29 +143,11 @@ bool TeilnahmeUebernehmen(int32_t schuelerId, int32_t fachId, const QString& tex
 
 int32_t SchuelerMitTeilnahmenAnlegen(const QString& name, const QString& klasse, const QList<int32_t>& fachIds)
 {
-    // Checked before anything is written, so that no student is left without records.
-    if (!NeuerSchuelerMoeglich(int(fachIds.size())))
-        return 0;
-    const int32_t id = NeueSchuelerID();
-    if (id == 0) {
-        IDsErschoepftMelden(Tabelle::Schueler);
-        return 0;
-    }
-    SchuelerSatz schueler;
-    schueler.ID = id;
-    schueler.Name = name;
-    schueler.Klasse = klasse;
-    schueler.Jahr = Parameter.AktJahr;
-    SchuelerAnhaengen(schueler);
-    for (int32_t fachId : fachIds) {
-        NotenSatz satz;
-        satz.Fach_ID = fachId;
-        satz.Schueler_ID = id;
-        satz.Teilnahme = QStringLiteral("ja");
-        NotenAnhaengen(satz);
-    }
-    DatenGeaendert = true;
-    return id;
+    std::vector<TeilnahmeZeile> zeilen;
+    zeilen.reserve(fachIds.size());
+    for (int32_t fachId : fachIds)
+        zeilen.push_back({QString(), QStringLiteral("ja"), fachId});
+    return NeuerSchuelerAnlegen(name, klasse, zeilen);
 }
 
 int SpaltenbreiteAusMessungen(const QList<int>& breiten)

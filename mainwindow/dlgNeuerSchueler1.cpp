@@ -1,6 +1,5 @@
 #include "mainwindow/dlgNeuerSchueler1.h"
 
-#include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
 
@@ -11,7 +10,6 @@
 #include "mainwindow/dlgNeuerSchueler2.h"
 #include "platform/Dialog.h"
 #include "platform/steuerelemente/ComboBox.h"
-#include "platform/steuerelemente/Tasten.h"
 #include "platform/steuerelemente/TextBox.h"
 
 namespace {
@@ -19,7 +17,7 @@ const QString KlasseHinweis = QStringLiteral("Nicht vergessen, für den neuen Sc
 }
 
 dlgNeuerSchueler1::dlgNeuerSchueler1(int32_t fachId, int32_t probe, QWidget* parent)
-    : QDialog(parent), fachId_(fachId), probe_(probe)
+    : NeuerSchuelerDialog(parent), fachId_(fachId), probe_(probe)
 {
     setObjectName(QStringLiteral("dlgNeuerSchueler1"));
     setWindowTitle(QStringLiteral("Neuen Schüler aufnehmen:"));
@@ -34,27 +32,11 @@ dlgNeuerSchueler1::dlgNeuerSchueler1(int32_t fachId, int32_t probe, QWidget* par
     connect(rbZSchueler1, &QRadioButton::toggled, this, [this](bool an) { if (an) rbZSchueler1_Click(); });
     connect(rbZSchueler2, &QRadioButton::toggled, this, [this](bool an) { if (an) rbZSchueler2_Click(); });
 
-    cbKlasse = new ComboBox(QStringLiteral("cbKlasse"), this, ComboBox::Art::NurListe);
+    KlassenfeldAnlegen();
     cbKlasse->setToolTip(KlasseHinweis);
     cbKlasse->hide();
-    cbKlasse->Click = [this] { cbKlasse_Click(); };
 
-    txtSchuelername = new TextBox(QStringLiteral("txtSchuelername"), this);
-    txtSchuelername->setGeometry(12, 74, 396, 24);
-    txtSchuelername->Change = [this] { txtSchuelername_Change(); };
-    txtSchuelername->KeyDown = [this](int& k, int s) { txtSchuelername_KeyDown(k, s); };
-
-    OKButton = new QPushButton(style()->standardIcon(QStyle::SP_DialogOkButton), QStringLiteral("OK"), this);
-    OKButton->setObjectName(QStringLiteral("OKButton"));
-    OKButton->setGeometry(224, 112, 88, 28);
-    CancelButton = new QPushButton(style()->standardIcon(QStyle::SP_DialogCancelButton), QStringLiteral("Abbrechen"), this);
-    CancelButton->setObjectName(QStringLiteral("CancelButton"));
-    CancelButton->setGeometry(320, 112, 88, 28);
-    // Return belongs to the name box alone.
-    for (QPushButton* b : {OKButton, CancelButton})
-        b->setAutoDefault(false);
-    connect(OKButton, &QPushButton::clicked, this, [this] { OKButton_Click(); });
-    connect(CancelButton, &QPushButton::clicked, this, [this] { CancelButton_Click(); });
+    NamensfeldUndKnoepfeAnlegen(74, 112);
 }
 
 void dlgNeuerSchueler1::KlassenSetzen(const QStringList& klassen)
@@ -105,42 +87,6 @@ void dlgNeuerSchueler1::rbZSchueler1_Click()
 void dlgNeuerSchueler1::rbZSchueler2_Click()
 {
     AufnahmeArt = QStringLiteral("2");
-}
-
-void dlgNeuerSchueler1::cbKlasse_Click()
-{
-    KlassenwahlIndex = static_cast<int16_t>(cbKlasse->ListIndex());
-}
-
-void dlgNeuerSchueler1::txtSchuelername_Change()
-{
-    QString text = txtSchuelername->Text();
-    if (TabsErsetzen(text) != txtSchuelername->Text())
-        txtSchuelername->SetText(text);
-    OKButton->setEnabled(!text.isEmpty());
-}
-
-void dlgNeuerSchueler1::txtSchuelername_KeyDown(int& KeyCode, int)
-{
-    if (KeyCode == Taste::Escape || KeyCode == Taste::Hoch) {
-        KeyCode = 0;
-        CancelButton_Click();
-    } else if (KeyCode == Taste::Return) {
-        KeyCode = 0;
-        if (OKButton->isEnabled())
-            OKButton_Click();
-    }
-}
-
-void dlgNeuerSchueler1::CancelButton_Click()
-{
-    reject();
-}
-
-void dlgNeuerSchueler1::reject()
-{
-    DialogErgebnis = false;
-    QDialog::reject();
 }
 
 void dlgNeuerSchueler1::OKButton_Click()

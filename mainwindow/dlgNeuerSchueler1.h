@@ -2,18 +2,16 @@
 // "Neuen Schüler aufnehmen:" beside the points table: a name typed for the entry row
 // becomes a temporary student of this test only, or a student of the class (then the
 // participation list follows).
-#include <QDialog>
 #include <QPoint>
 #include <QStringList>
 #include <cstdint>
 #include <optional>
 
-class ComboBox;
-class QPushButton;
-class QRadioButton;
-class TextBox;
+#include "mainwindow/NeuerSchuelerDialog.h"
 
-class dlgNeuerSchueler1 : public QDialog {
+class QRadioButton;
+
+class dlgNeuerSchueler1 : public NeuerSchuelerDialog {
     Q_OBJECT
 public:
     // The test slot and subject a temporary student belongs to.
@@ -21,10 +19,6 @@ public:
 
     QRadioButton* rbZSchueler1 = nullptr;
     QRadioButton* rbZSchueler2 = nullptr;
-    ComboBox* cbKlasse = nullptr;
-    TextBox* txtSchuelername = nullptr;
-    QPushButton* OKButton = nullptr;
-    QPushButton* CancelButton = nullptr;
 
     // The caller's part: the caption of rbZSchueler2 and, for several classes, the
     // class box lying over the blanks of that caption.
@@ -33,18 +27,12 @@ public:
     void Form_Activate();
     void rbZSchueler1_Click();
     void rbZSchueler2_Click();
-    void cbKlasse_Click();
-    void txtSchuelername_Change();
-    void txtSchuelername_KeyDown(int& KeyCode, int Shift);
-    void CancelButton_Click();
-    void OKButton_Click();
+    void OKButton_Click() override;
 
     // After OK into the class: the participation list is still to be shown for them.
     bool InDieKlasse() const { return inDieKlasse_; }
     QString Klasse() const { return klasse_; }
     QString Name() const { return name_; }
-
-    void reject() override;
 
 private:
     int32_t fachId_;

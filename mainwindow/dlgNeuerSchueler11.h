@@ -1,38 +1,26 @@
 #pragma once
 // "Neuen Schüler aufnehmen:" for the grade table of a subject taught to several
 // classes: the user types a name and picks the class; the participation list follows.
-#include <QDialog>
 #include <QStringList>
 
-class ComboBox;
-class QLabel;
-class QPushButton;
-class TextBox;
+#include "mainwindow/NeuerSchuelerDialog.h"
 
-class dlgNeuerSchueler11 : public QDialog {
+class QLabel;
+
+class dlgNeuerSchueler11 : public NeuerSchuelerDialog {
     Q_OBJECT
 public:
     explicit dlgNeuerSchueler11(QWidget* parent = nullptr);
 
-    QLabel* zzzL1 = nullptr;
-    ComboBox* cbKlasse = nullptr; // lies over the blanks of zzzL1
-    TextBox* txtSchuelername = nullptr;
-    QPushButton* OKButton = nullptr;
-    QPushButton* CancelButton = nullptr;
+    QLabel* zzzL1 = nullptr; // cbKlasse lies over its blanks
 
     void Form_Activate();
-    void cbKlasse_Click();
-    void txtSchuelername_Change();
-    void txtSchuelername_KeyDown(int& KeyCode, int Shift);
-    void CancelButton_Click();
-    void OKButton_Click();
+    void OKButton_Click() override;
 
     // After OK: the participation list is still to be shown for them.
     bool Bestaetigt() const { return bestaetigt_; }
     QString Klasse() const { return klasse_; }
     QString Name() const { return name_; }
-
-    void reject() override;
 
 private:
     bool bestaetigt_ = false;

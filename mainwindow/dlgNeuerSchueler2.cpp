@@ -91,8 +91,10 @@ std::vector<TeilnahmeZeile> dlgNeuerSchueler2::Zeilen() const
 int32_t dlgNeuerSchueler2::Form_Unload()
 {
     const int32_t id = NeuerSchuelerAnlegen(lbSchueler->text(), lbKlasse->text(), Zeilen());
-    if (id != 0)
+    if (id != 0) {
+        AktSchuelerID = id;
         PassbildAnzeigen();
+    }
     return id;
 }
 

@@ -29,7 +29,7 @@ public:
     bool Form_Activate();
     void tblTeilnahme_Click();
     void OKButton_Click();
-    // Creates the student from the list; returns its ID, 0 when refused.
+    // Creates the student from the list and makes them current; returns its ID, 0 when refused.
     int32_t Form_Unload();
 
     // The rows as shown, in grid order.

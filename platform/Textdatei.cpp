@@ -20,15 +20,43 @@ QByteArray zeilenKodieren(const QStringList& zeilen)
     }
     return bytes;
 }
-}
 
-bool TextdateiLesen(const QString& pfad, QStringList& zeilen)
+bool BytesLesen(const QString& pfad, QByteArray& bytes)
 {
     QFile datei(pfad);
     if (!datei.open(QIODevice::ReadOnly))
         return false;
-    const QByteArray bytes = datei.readAll();
-    if (datei.error() != QFileDevice::NoError)
+    bytes = datei.readAll();
+    return datei.error() == QFileDevice::NoError;
+}
+
+bool ErsetzenDurch(const QString& pfad, const QByteArray& bytes)
+{
+    // QSaveFile would replace a write-protected file; the program must refuse instead.
+    if (Schreibgeschuetzt(pfad))
+        return false;
+    QSaveFile datei(pfad);
+    if (!datei.open(QIODevice::WriteOnly))
+        return false;
+    if (datei.write(bytes) != bytes.size()) {
+        datei.cancelWriting();
+        return false;
+    }
+    return datei.commit();
+}
+}
+
+bool Schreibgeschuetzt(const QString& pfad)
+{
+    // The owner's write bit too: as root isWritable() is true for a read-only file.
+    const QFileInfo info(pfad);
+    return info.exists() && (!info.isFile() || !info.isWritable() || !(info.permissions() & QFileDevice::WriteOwner));
+}
+
+bool TextdateiLesen(const QString& pfad, QStringList& zeilen)
+{
+    QByteArray bytes;
+    if (!BytesLesen(pfad, bytes))
         return false;
     zeilen = ZeilenTrennen(Windows1252Dekodieren(bytes));
     return true;
@@ -36,19 +64,13 @@ bool TextdateiLesen(const QString& pfad, QStringList& zeilen)
 
 bool TextdateiSchreiben(const QString& pfad, const QStringList& zeilen)
 {
-    // QSaveFile would replace a write-protected file; the program must refuse instead.
-    const QFileInfo info(pfad);
-    if (info.exists() && (!info.isFile() || !info.isWritable()))
-        return false;
-    QSaveFile datei(pfad);
-    if (!datei.open(QIODevice::WriteOnly))
-        return false;
-    const QByteArray bytes = zeilenKodieren(zeilen);
-    if (datei.write(bytes) != bytes.size()) {
-        datei.cancelWriting();
-        return false;
-    }
-    return datei.commit();
+    return ErsetzenDurch(pfad, zeilenKodieren(zeilen));
+}
+
+bool DateiKopierenErsetzen(const QString& quelle, const QString& ziel)
+{
+    QByteArray bytes;
+    return BytesLesen(quelle, bytes) && ErsetzenDurch(ziel, bytes);
 }
 
 bool TextdateiAnhaengen(const QString& pfad, const QStringList& zeilen)

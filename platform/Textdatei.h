@@ -1,15 +1,23 @@
 #pragma once
-// Whole-file text access in Windows-1252 with CR LF line ends. Every function
-// reports failure to its caller; none pretends success.
+// Whole-file access: text in Windows-1252 with CR LF line ends, and byte copies.
+// Every function reports failure to its caller; none pretends success.
 #include <QString>
 #include <QStringList>
 
 // Reads the file's lines; false when it cannot be opened or read.
 bool TextdateiLesen(const QString& pfad, QStringList& zeilen);
 
+// True when a file exists at the path that must not be replaced (read-only, or no file).
+bool Schreibgeschuetzt(const QString& pfad);
+
 // Writes the lines, each followed by CR LF, atomically: the old file stays whole
-// until the new one is complete. False when anything failed (the old file is kept).
+// until the new one is complete. False when anything failed or the target is
+// write-protected (the old file is kept).
 bool TextdateiSchreiben(const QString& pfad, const QStringList& zeilen);
+
+// Copies the bytes of one file over another in the same atomic way; a write-protected
+// target is refused as well.
+bool DateiKopierenErsetzen(const QString& quelle, const QString& ziel);
 
 // Appends the lines, each followed by CR LF (the error log); false on failure.
 bool TextdateiAnhaengen(const QString& pfad, const QStringList& zeilen);

@@ -26,18 +26,7 @@ ComboBox::ComboBox(const QString& name, QWidget* parent, Art art, bool sortiert)
     }
     connect(this, &QComboBox::activated, this, [this](int index) { gewaehlt(index); });
     fokus_ = new FokusBeobachter(this, this);
-    fokus_->validate = [this] {
-        if (Validate)
-            Validate();
-    };
-    fokus_->gotFocus = [this] {
-        if (GotFocus)
-            GotFocus();
-    };
-    fokus_->lostFocus = [this] {
-        if (LostFocus)
-            LostFocus();
-    };
+    fokus_->Weiterleiten(Validate, GotFocus, LostFocus);
 }
 
 ComboBox::~ComboBox()
@@ -195,29 +184,19 @@ void ComboBox::SetSelLength(int laenge)
 
 void ComboBox::keyPressEvent(QKeyEvent* e)
 {
-    const int code = TastenCode(*e);
-    if (code != 0 && code != Taste::Tab && KeyDown) {
-        int k = code;
-        KeyDown(k, UmschaltStatus(e->modifiers()));
-        if (k == 0) {
-            e->accept();
-            return;
-        }
+    if (KeyDownVerschluckt(*e, KeyDown)) {
+        e->accept();
+        return;
     }
-    if (code == Taste::Return) {
+    if (TastenCode(*e) == Taste::Return) {
         // Qt would pick an entry that matches without regard to case; a dialog's
         // default button may still take the key.
         e->ignore();
         return;
     }
-    const int zeichen = ZeichenCode(*e);
-    if (zeichen != 0 && KeyPress) {
-        int a = zeichen;
-        KeyPress(a);
-        if (a == 0) {
-            e->accept();
-            return;
-        }
+    if (KeyPressVerschluckt(*e, KeyPress)) {
+        e->accept();
+        return;
     }
     QComboBox::keyPressEvent(e);
 }

@@ -22,6 +22,20 @@ FokusBeobachter::FokusBeobachter(QWidget* steuerelement, QWidget* empfaenger)
     empfaenger->installEventFilter(this);
 }
 
+void FokusBeobachter::Weiterleiten(const std::function<void()>& Validate, const std::function<void()>& GotFocus,
+                                   const std::function<void()>& LostFocus)
+{
+    auto weiter = [](const std::function<void()>& handler) {
+        return [&handler] {
+            if (handler)
+                handler();
+        };
+    };
+    validate = weiter(Validate);
+    gotFocus = weiter(GotFocus);
+    lostFocus = weiter(LostFocus);
+}
+
 void FokusBeobachter::Abschliessen()
 {
     if (!offen_)

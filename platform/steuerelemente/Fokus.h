@@ -23,6 +23,10 @@ public:
     std::function<void()> gotFocus;
     std::function<void()> lostFocus;
 
+    // Raises the control's own handlers, looked up at each event since they are set later.
+    void Weiterleiten(const std::function<void()>& Validate, const std::function<void()>& GotFocus,
+                      const std::function<void()>& LostFocus);
+
     // Runs a pending Validate now (once); nothing when none is pending. A hidden control
     // only forgets it.
     void Abschliessen();

@@ -639,23 +639,9 @@ void Grid::mouseMoveEvent(QMouseEvent*)
 
 void Grid::keyPressEvent(QKeyEvent* e)
 {
-    const int code = TastenCode(*e);
-    if (code != 0 && code != Taste::Tab && KeyDown) {
-        int k = code;
-        KeyDown(k, UmschaltStatus(e->modifiers()));
-        if (k == 0) {
-            e->accept();
-            return;
-        }
-    }
-    const int zeichen = ZeichenCode(*e);
-    if (zeichen != 0 && KeyPress) {
-        int a = zeichen;
-        KeyPress(a);
-        if (a == 0) {
-            e->accept();
-            return;
-        }
+    if (KeyDownVerschluckt(*e, KeyDown) || KeyPressVerschluckt(*e, KeyPress)) {
+        e->accept();
+        return;
     }
     CursorAction aktion;
     switch (e->key()) {

@@ -102,14 +102,9 @@ void PictureBox::mouseDoubleClickEvent(QMouseEvent*)
 
 void PictureBox::keyPressEvent(QKeyEvent* e)
 {
-    const int code = TastenCode(*e);
-    if (code != 0 && code != Taste::Tab && KeyDown) {
-        int k = code;
-        KeyDown(k, UmschaltStatus(e->modifiers()));
-        if (k == 0) {
-            e->accept();
-            return;
-        }
+    if (KeyDownVerschluckt(*e, KeyDown)) {
+        e->accept();
+        return;
     }
     QWidget::keyPressEvent(e);
 }

@@ -74,3 +74,23 @@ int MaustastenCode(Qt::MouseButtons b)
         c |= Maustaste::Mitte;
     return c;
 }
+
+bool KeyDownVerschluckt(const QKeyEvent& e, const std::function<void(int& KeyCode, int Shift)>& KeyDown)
+{
+    const int code = TastenCode(e);
+    if (code == 0 || code == Taste::Tab || !KeyDown)
+        return false;
+    int k = code;
+    KeyDown(k, UmschaltStatus(e.modifiers()));
+    return k == 0;
+}
+
+bool KeyPressVerschluckt(const QKeyEvent& e, const std::function<void(int& KeyAscii)>& KeyPress)
+{
+    const int zeichen = ZeichenCode(e);
+    if (zeichen == 0 || !KeyPress)
+        return false;
+    int a = zeichen;
+    KeyPress(a);
+    return a == 0;
+}

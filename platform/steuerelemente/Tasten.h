@@ -2,6 +2,7 @@
 // Key codes, shift states and mouse buttons as the event handlers receive them: the
 // codes of the platform the program was designed on (Return 13, cursor up 38, ...).
 #include <Qt>
+#include <functional>
 
 class QKeyEvent;
 
@@ -48,3 +49,9 @@ int ZeichenCode(const QKeyEvent& e);
 int UmschaltStatus(Qt::KeyboardModifiers m);
 int MaustastenCode(Qt::MouseButton b);  // the button that changed
 int MaustastenCode(Qt::MouseButtons b); // the buttons held
+
+// A key press offered to a control's handlers: KeyDown with the key's code (not for Tab
+// or keys without a code), KeyPress with the typed character. True when the handler set
+// the code to 0, which swallows the key.
+bool KeyDownVerschluckt(const QKeyEvent& e, const std::function<void(int& KeyCode, int Shift)>& KeyDown);
+bool KeyPressVerschluckt(const QKeyEvent& e, const std::function<void(int& KeyAscii)>& KeyPress);

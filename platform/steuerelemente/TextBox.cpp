@@ -116,18 +116,7 @@ TextBox::TextBox(const QString& name, QWidget* parent, Art art)
     }
     setFocusProxy(editor_);
     fokus_ = new FokusBeobachter(this, editor_);
-    fokus_->validate = [this] {
-        if (Validate)
-            Validate();
-    };
-    fokus_->gotFocus = [this] {
-        if (GotFocus)
-            GotFocus();
-    };
-    fokus_->lostFocus = [this] {
-        if (LostFocus)
-            LostFocus();
-    };
+    fokus_->Weiterleiten(Validate, GotFocus, LostFocus);
 }
 
 TextBox::~TextBox()
@@ -188,21 +177,7 @@ void TextBox::textGeaendert()
 
 bool TextBox::tasteVorab(QKeyEvent* e)
 {
-    const int code = TastenCode(*e);
-    if (code != 0 && code != Taste::Tab && KeyDown) {
-        int k = code;
-        KeyDown(k, UmschaltStatus(e->modifiers()));
-        if (k == 0)
-            return true;
-    }
-    const int zeichen = ZeichenCode(*e);
-    if (zeichen != 0 && KeyPress) {
-        int a = zeichen;
-        KeyPress(a);
-        if (a == 0)
-            return true;
-    }
-    return false;
+    return KeyDownVerschluckt(*e, KeyDown) || KeyPressVerschluckt(*e, KeyPress);
 }
 
 int TextBox::zuAussen(int innen) const

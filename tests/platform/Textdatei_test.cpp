@@ -2,7 +2,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
 
 #include <csignal>
 #include <sys/resource.h>
@@ -98,10 +97,32 @@ TEST(Textdatei, SchreibgeschuetzteDateiWirdNichtErsetzt)
     const QString pfad = TestDatei("geschuetzt.txt");
     schreibeRoh(pfad, "alt\r\n");
     QFile::setPermissions(pfad, QFile::ReadOwner | QFile::ReadUser);
-    if (QFileInfo(pfad).isWritable())
-        GTEST_SKIP() << "root darf jede Datei schreiben";
+    EXPECT_TRUE(Schreibgeschuetzt(pfad));
     EXPECT_FALSE(TextdateiSchreiben(pfad, {"neu"}));
     EXPECT_EQ(inhalt(pfad), QByteArray("alt\r\n"));
+
+    const QString quelle = TestDatei("quelle.txt");
+    schreibeRoh(quelle, "neu\r\n");
+    EXPECT_FALSE(DateiKopierenErsetzen(quelle, pfad));
+    EXPECT_EQ(inhalt(pfad), QByteArray("alt\r\n"));
+}
+
+TEST(Textdatei, KopieErsetztDasZielGanz)
+{
+    const QString quelle = TestDatei("quelle.txt");
+    const QString ziel = TestDatei("ziel.txt");
+    schreibeRoh(quelle, "neu \x80\r\n");
+    schreibeRoh(ziel, "alt und l\xE4nger\r\n");
+    EXPECT_FALSE(Schreibgeschuetzt(ziel));
+    EXPECT_FALSE(Schreibgeschuetzt(TestDatei("fehlt.txt")));
+    EXPECT_TRUE(Schreibgeschuetzt(TestOrdner()));
+    ASSERT_TRUE(DateiKopierenErsetzen(quelle, ziel));
+    EXPECT_EQ(inhalt(ziel), QByteArray("neu \x80\r\n"));
+
+    // A missing source or a folder as target leaves the target as it was.
+    EXPECT_FALSE(DateiKopierenErsetzen(TestDatei("fehlt.txt"), ziel));
+    EXPECT_FALSE(DateiKopierenErsetzen(quelle, TestOrdner()));
+    EXPECT_EQ(inhalt(ziel), QByteArray("neu \x80\r\n"));
 }
 
 TEST(Textdatei, AnhaengenLegtAnUndMeldetFehler)

@@ -1,4 +1,6 @@
 // Reader and writer of the phrase library file.
+#include "FormulierungenTesthilfe.h"
+
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
@@ -17,8 +19,6 @@
 #include "platform/Textdatei.h"
 
 namespace {
-const QByteArray Kopf = "[Beurteilungsvorlagen f\xFCr Leistungskontor 3.0]\r\n";
-
 struct Bereich {
     QString name;
     QStringList floskeln;
@@ -56,26 +56,6 @@ std::vector<Bereich> Bibliothek()
     return bereiche;
 }
 
-void BytesSchreiben(const QString& pfad, const QByteArray& bytes)
-{
-    QFile f(pfad);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    ASSERT_EQ(f.write(bytes), bytes.size());
-}
-
-QByteArray BytesLesen(const QString& pfad)
-{
-    QFile f(pfad);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-QString Fehlerlog()
-{
-    QStringList zeilen;
-    TextdateiLesen(ProgrammDatei(QStringLiteral("Fehlermeldungen.txt")), zeilen);
-    return zeilen.join(QStringLiteral("\r\n"));
-}
-
 QString Bericht(const QString& pfad, int zeile, int bereich, const QString& text)
 {
     return QStringLiteral("Fehler beim Einlesen der Beurteilungsvorlagen!\r\n"
@@ -90,14 +70,6 @@ QString Bericht(const QString& pfad, int zeile, int bereich, const QString& text
                .arg(zeile)
                .arg(bereich)
         + text;
-}
-
-QString Schreibfehler(const QString& pfad)
-{
-    return QStringLiteral("Die Beurteilungsformulierungen konnten nicht als ") + pfad
-        + QStringLiteral(" gespeichert werden!\r\nMöglicherweise ist die Datei schreibgeschützt, der Ordner nicht "
-                         "vorhanden oder der Datenträger voll.\r\nIhre Änderungen sind noch nicht gespeichert; eine "
-                         "bisherige Datei dieses Namens ist unverändert.");
 }
 
 QByteArray Bereiche(int anzahl)
@@ -115,18 +87,6 @@ QByteArray Floskeln(int anzahl)
         b += "+ F" + QByteArray::number(i) + "\r\n";
     return b;
 }
-
-class ZaehlendeDienste : public Fensterdienste {
-public:
-    std::function<void()> beimAbschliessen;
-    int abgeschlossen = 0;
-    void EingabeAbschliessen() override
-    {
-        ++abgeschlossen;
-        if (beimAbschliessen)
-            beimAbschliessen();
-    }
-};
 
 class FormulierungenDateiTest : public ::testing::Test {
 protected:

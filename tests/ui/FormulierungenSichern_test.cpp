@@ -1,4 +1,6 @@
 // The save question of the phrase library and its restore from the backup copy.
+#include "FormulierungenTesthilfe.h"
+
 #include <QDir>
 #include <QFile>
 #include <functional>
@@ -17,21 +19,7 @@
 #include "platform/Textdatei.h"
 
 namespace {
-const QByteArray Kopf = "[Beurteilungsvorlagen f\xFCr Leistungskontor 3.0]\r\n";
 const QString Setting = QStringLiteral("Formulierungen");
-
-void BytesSchreiben(const QString& pfad, const QByteArray& bytes)
-{
-    QFile f(pfad);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    ASSERT_EQ(f.write(bytes), bytes.size());
-}
-
-QByteArray BytesLesen(const QString& pfad)
-{
-    QFile f(pfad);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
 
 void EinBereich(const QString& name, const QString& floskel)
 {
@@ -42,35 +30,6 @@ void EinBereich(const QString& name, const QString& floskel)
     Lernbereiche[1].Floskel[1] = floskel;
     Lernbereiche[2].Anzahl = 0;
 }
-
-QString Fehlerlog()
-{
-    QStringList zeilen;
-    TextdateiLesen(ProgrammDatei(QStringLiteral("Fehlermeldungen.txt")), zeilen);
-    return zeilen.join(QStringLiteral("\r\n"));
-}
-
-QString Schreibfehler(const QString& pfad)
-{
-    return QStringLiteral("Die Beurteilungsformulierungen konnten nicht als ") + pfad
-        + QStringLiteral(" gespeichert werden!\r\nMöglicherweise ist die Datei schreibgeschützt, der Ordner nicht "
-                         "vorhanden oder der Datenträger voll.\r\nIhre Änderungen sind noch nicht gespeichert; eine "
-                         "bisherige Datei dieses Namens ist unverändert.");
-}
-
-class ZaehlendeDienste : public Fensterdienste {
-public:
-    std::function<void()> beimAbschliessen;
-    int abgeschlossen = 0;
-    int aktualisiert = 0;
-    void EingabeAbschliessen() override
-    {
-        ++abgeschlossen;
-        if (beimAbschliessen)
-            beimAbschliessen();
-    }
-    void AnsichtAktualisieren() override { ++aktualisiert; }
-};
 
 class FormulierungenSichernTest : public ::testing::Test {
 protected:

@@ -1,6 +1,8 @@
 // The three new-student dialogs: what each creates, what they remember, cancelling,
 // and refusals at full tables. Also the whole way from an empty database to a class
 // with two subjects and three students.
+#include "NeuanlageTesthilfe.h"
+
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -23,14 +25,11 @@
 #include "platform/steuerelemente/Twips.h"
 
 namespace {
-class NeuerSchueler : public ::testing::Test {
+class NeuerSchueler : public NeuanlageTest {
 protected:
     void SetUp() override
     {
-        DefinitionenZuruecksetzen();
-        Parameter.AktJahr = QStringLiteral("2006/07");
-        Parameter.NaechsteSchuelerID = 10000;
-        Parameter.NaechsteFachID = 50000;
+        NeuanlageTest::SetUp();
         AufnahmeArt = QString();
         KlassenwahlIndex = 0;
     }
@@ -51,25 +50,6 @@ void Taste(TextBox* box, Qt::Key taste)
 {
     QKeyEvent druck(QEvent::KeyPress, taste, Qt::NoModifier);
     QApplication::sendEvent(box->Editor(), &druck);
-}
-
-void Klicken(Grid* grid, int zeile, int spalte)
-{
-    const QPoint imGrid(TwipsZuPixel(grid->ColPos(spalte)) + 3, TwipsZuPixel(grid->RowPos(zeile)) + 3);
-    const QPoint punkt = grid->viewport()->mapFrom(grid, imGrid);
-    const QPointF global = grid->viewport()->mapToGlobal(QPointF(punkt));
-    QMouseEvent druck(QEvent::MouseButtonPress, punkt, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(grid->viewport(), &druck);
-    QMouseEvent los(QEvent::MouseButtonRelease, punkt, global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
-    QApplication::sendEvent(grid->viewport(), &los);
-}
-
-QStringList Spalte(const Grid* grid, int spalte)
-{
-    QStringList texte;
-    for (int r = 1; r < grid->Rows(); ++r)
-        texte.append(grid->TextMatrix(r, spalte));
-    return texte;
 }
 
 std::function<void(QDialog&)> Schueler1(const QString& name, bool nurProbe)

@@ -1,5 +1,7 @@
 // The new class and subject wizard: enabling rule, participant list, "<Zurück" loop,
 // what "Ende" creates, and refusals at full tables.
+#include "NeuanlageTesthilfe.h"
+
 #include <QApplication>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -18,16 +20,8 @@
 #include "platform/steuerelemente/Twips.h"
 
 namespace {
-class NeuesFach : public ::testing::Test {
+class NeuesFach : public NeuanlageTest {
 protected:
-    void SetUp() override
-    {
-        DefinitionenZuruecksetzen();
-        Parameter.AktJahr = QStringLiteral("2006/07");
-        Parameter.NaechsteSchuelerID = 10000;
-        Parameter.NaechsteFachID = 50000;
-    }
-
     static void Schueler_(const QString& name, const QString& klasse, const QString& jahr = QStringLiteral("2006/07"))
     {
         SchuelerSatz s;
@@ -38,25 +32,6 @@ protected:
         ASSERT_GE(SchuelerAnhaengen(s), 0);
     }
 };
-
-void Klicken(Grid* grid, int zeile, int spalte)
-{
-    const QPoint imGrid(TwipsZuPixel(grid->ColPos(spalte)) + 3, TwipsZuPixel(grid->RowPos(zeile)) + 3);
-    const QPoint punkt = grid->viewport()->mapFrom(grid, imGrid);
-    const QPointF global = grid->viewport()->mapToGlobal(QPointF(punkt));
-    QMouseEvent druck(QEvent::MouseButtonPress, punkt, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(grid->viewport(), &druck);
-    QMouseEvent los(QEvent::MouseButtonRelease, punkt, global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
-    QApplication::sendEvent(grid->viewport(), &los);
-}
-
-QStringList Spalte(const Grid* grid, int spalte)
-{
-    QStringList texte;
-    for (int r = 1; r < grid->Rows(); ++r)
-        texte.append(grid->TextMatrix(r, spalte));
-    return texte;
-}
 
 // Step 1 with the texts typed and one button pressed.
 std::function<void(QDialog&)> Schritt1(const QString& klasse, const QString& fach, const char* knopf)
