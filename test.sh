@@ -14,6 +14,7 @@ cmake --build build-test -j"$(nproc)"
 
 # The database reader's fuzz target runs for a minute where clang can build it.
 if command -v clang++ >/dev/null 2>&1 && [ -d fuzz ] && ls fuzz/*.cpp >/dev/null 2>&1; then
+  lk_install libclang-rt-14-dev
   CXX=clang++ cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DLK_TESTS=OFF -DLK_FUZZ=ON >/dev/null
   cmake --build build-fuzz -j"$(nproc)" --target fuzz_datenbank
   mkdir -p build-fuzz/corpus
