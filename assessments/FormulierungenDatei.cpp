@@ -14,9 +14,6 @@ const QString Kopfzeile = QStringLiteral("[Beurteilungsvorlagen für Leistungsko
 const QString Kopfworte = QStringLiteral("[Beurteilungsvorlagen für Leistungskontor");
 const QString CrLf = QStringLiteral("\r\n");
 
-// The last entry is the placeholder of a new learning area, so one fewer can be used.
-constexpr int MaxLernbereiche = KapazitaetLernbereiche - 1;
-
 QString DateiText(const QString& Datei)
 {
     return QStringLiteral("Die BeurteilungsFormulierungen-Datei ") + Datei;

@@ -23,6 +23,8 @@ constexpr int KapazitaetFaecher = 501;
 constexpr int KapazitaetNoten = 10001;
 constexpr int KapazitaetZSchueler = 1000;
 constexpr int KapazitaetLernbereiche = 100; // numbered 1..100
+// The entry behind the last learning area is the tree's "new area" placeholder.
+constexpr int MaxLernbereiche = KapazitaetLernbereiche - 1;
 constexpr int KapazitaetFloskeln = 200;     // numbered 1..200
 
 constexpr int32_t ErsteSchuelerID = 10000;

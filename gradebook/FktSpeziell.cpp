@@ -23,9 +23,10 @@ int Anhaengen(std::array<Satz, N>& tabelle, int16_t& anzahl, int kapazitaet, con
 bool IdAusText(const QString& text, int32_t& id)
 {
     double zahl = 0;
-    if (!DoubleLesen(text, zahl) || zahl != static_cast<double>(static_cast<int32_t>(zahl)))
+    // Range first: casting a double outside int32 is undefined.
+    if (!DoubleLesen(text, zahl) || zahl < INT32_MIN || zahl > INT32_MAX)
         return false;
-    if (zahl < INT32_MIN || zahl > INT32_MAX)
+    if (zahl != static_cast<double>(static_cast<int32_t>(zahl)))
         return false;
     id = static_cast<int32_t>(zahl);
     return true;
@@ -115,10 +116,11 @@ int ZSchuelerAnhaengen(const ZSchuelerSatz& satz)
 
 int LernbereichAnhaengen(const LernbereichSatz& satz)
 {
-    if (AnzahlLernbereiche < 0 || AnzahlLernbereiche >= KapazitaetLernbereiche)
+    if (AnzahlLernbereiche < 0 || AnzahlLernbereiche >= MaxLernbereiche)
         return -1;
     const int index = AnzahlLernbereiche + 1;
     Lernbereiche[index] = satz;
+    Lernbereiche[index + 1].Anzahl = 0; // the placeholder behind the new last area
     AnzahlLernbereiche = static_cast<int16_t>(index);
     return index;
 }
@@ -157,7 +159,7 @@ QString TabelleVollText(Tabelle tabelle)
                               "Der Schüler wurde nicht angelegt.").arg(KapazitaetZSchueler);
     case Tabelle::Lernbereiche:
         return QStringLiteral("Es können höchstens %1 Lernbereiche gespeichert werden. "
-                              "Der Lernbereich wurde nicht angelegt.").arg(KapazitaetLernbereiche);
+                              "Der Lernbereich wurde nicht angelegt.").arg(MaxLernbereiche);
     case Tabelle::Floskeln:
         return QStringLiteral("Ein Lernbereich kann höchstens %1 Formulierungen enthalten. "
                               "Die Formulierung wurde nicht angelegt.").arg(KapazitaetFloskeln);

@@ -28,7 +28,8 @@ int SchuelerAnhaengen(const SchuelerSatz& satz);
 int AlteSchuelerAnhaengen(const SchuelerSatz& satz);
 int NotenAnhaengen(const NotenSatz& satz);
 int ZSchuelerAnhaengen(const ZSchuelerSatz& satz);
-// Learning areas are numbered from 1: returns 1..100, or -1 when full.
+// Learning areas are numbered from 1: returns 1..99, or -1 when full (entry 100 stays
+// the placeholder); the entry behind the new area gets Anzahl 0.
 int LernbereichAnhaengen(const LernbereichSatz& satz);
 // Appends a phrase to learning area `bereich` (1..AnzahlLernbereiche); returns its
 // number 1..200, or -1 when the area is full or does not exist.

@@ -120,7 +120,8 @@ TEST_F(Tabellen, AnhaengenAmEndeDerKapazitaetWirdAbgewiesen)
         {"ZSchueler", &AnzahlZSchueler, 1000, 0,
          [](int m) { return ZSchuelerAnhaengen(ZSchuelerSatz{1, m, {}, {}, {}}); },
          [](int i) { return int(ZSchueler[i].Fach_ID); }},
-        {"Lernbereiche", &AnzahlLernbereiche, 100, 1,
+        // Entry 100 stays the placeholder of a new learning area: 99 can be used.
+        {"Lernbereiche", &AnzahlLernbereiche, 99, 1,
          [](int m) { return LernbereichAnhaengen(LernbereichSatz{0, QString::number(m), {}}); },
          [](int i) { return Lernbereiche[i].Name.toInt(); }},
     };
@@ -150,7 +151,9 @@ TEST_F(Tabellen, AngehaengterEintragErbtNichtsVomVorigenInhaberDesPlatzes)
 TEST_F(Tabellen, FloskelnHoechstens200JeLernbereich)
 {
     EXPECT_EQ(FloskelAnhaengen(1, QStringLiteral("+ gut")), -1); // no learning area yet
+    Lernbereiche[2].Anzahl = 5; // left over from an area deleted earlier
     ASSERT_EQ(LernbereichAnhaengen(LernbereichSatz{0, QStringLiteral("Sozialverhalten"), {}}), 1);
+    EXPECT_EQ(Lernbereiche[2].Anzahl, 0); // the placeholder behind the new area is empty
     EXPECT_EQ(FloskelAnhaengen(1, QStringLiteral("+ ***** hilft gern.")), 1);
     EXPECT_EQ(Lernbereiche[1].Floskel[1], QStringLiteral("+ ***** hilft gern."));
     Lernbereiche[1].Anzahl = 199;
@@ -170,7 +173,7 @@ TEST_F(Tabellen, MeldungenBeiVollerTabelleNennenDieKapazitaetOhneTausenderpunkt)
     } faelle[] = {
         {Tabelle::Schueler, "5001"}, {Tabelle::AlteSchueler, "5001"}, {Tabelle::Klassen, "101"},
         {Tabelle::Faecher, "501"}, {Tabelle::Noten, "10001"}, {Tabelle::ZSchueler, "1000"},
-        {Tabelle::Lernbereiche, "100"}, {Tabelle::Floskeln, "200"},
+        {Tabelle::Lernbereiche, "99"}, {Tabelle::Floskeln, "200"},
     };
     for (const auto& fall : faelle)
         EXPECT_TRUE(TabelleVollText(fall.tabelle).contains(QStringLiteral(" %1 ").arg(QLatin1String(fall.zahl))))
