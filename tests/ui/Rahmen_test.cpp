@@ -8,6 +8,8 @@
 #include <QMenu>
 #include <QStatusBar>
 
+#include <optional>
+
 #include <gtest/gtest.h>
 
 #include "common/Skript.h"
@@ -163,6 +165,43 @@ TEST_F(Rahmen, SchliessenMitUngespeichertenAenderungen)
     }
 }
 
+// Closing asks about the database first and about the phrase library only when that
+// question let it go on; File > Beenden asks the other way round.
+TEST_F(Rahmen, SchliessenFragtErstNachDerDatenbankDannNachDenFormulierungen)
+{
+    struct Fall {
+        const char* was;
+        Antwort datenbank;
+        std::optional<Antwort> formulierungen; // none = must not be asked
+        bool offen;
+    };
+    const Fall faelle[] = {
+        {"Abbrechen bei der Datenbank", Antwort::Abbrechen, std::nullopt, true},
+        {"Abbrechen bei den Formulierungen", Antwort::Nein, Antwort::Abbrechen, true},
+        {"beide verworfen", Antwort::Nein, Antwort::Nein, false},
+    };
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.was);
+        starten();
+        DatenGeaendert = true;
+        FormulierungenGeaendert = true;
+        const QString bibliothek = GetSetting(QStringLiteral("Formulierungen"), QStringLiteral("Unbenannt"));
+
+        MeldungsSkript meldungen;
+        meldungen.Erwarte(QStringLiteral("Möchten Sie die Änderungen in Unbenannt speichern?"), fall.datenbank);
+        if (fall.formulierungen)
+            meldungen.Erwarte(QStringLiteral("Möchten Sie die Formulierungs-Änderungen in ") + bibliothek
+                                  + QStringLiteral(" speichern?"),
+                              *fall.formulierungen);
+        Hauptfenster->close();
+        meldungen.PruefeAlleGezeigt();
+        EXPECT_EQ(Hauptfenster->isVisible(), fall.offen);
+        EXPECT_EQ(FormulierungenGeaendert, fall.formulierungen != Antwort::Nein);
+        delete Hauptfenster;
+        DefinitionenZuruecksetzen();
+    }
+}
+
 TEST_F(Rahmen, FensterpositionUeberlebtEinenNeustart)
 {
     starten();
@@ -222,6 +261,22 @@ TEST_F(Rahmen, ReiterwechselBietetMenuesDesReitersAn)
         EXPECT_EQ(f.mnuFileExport->isEnabled(), fall.export_);
         EXPECT_EQ(f.mnuFormulierungen->menuAction()->isVisible(), fall.formulierungen);
         EXPECT_TRUE(f.sbStatusBarPanel1->text().isEmpty());
+    }
+}
+
+// Import is offered only where the tab's filler enables it again: the student list of a
+// chosen class enables it, every refresh withdraws it first.
+TEST_F(Rahmen, ReiterwechselZiehtDenImportZurueck)
+{
+    SaveSetting(QStringLiteral("AutoDatei"), datenbankMitKlasse());
+    starten();
+    frmMain& f = *Hauptfenster;
+    for (int tab : {2, 3, 4}) {
+        SCOPED_TRACE(tab);
+        f.tabAnsicht->SetTab(0);
+        ASSERT_TRUE(f.mnuFileImport->isEnabled());
+        f.tabAnsicht->SetTab(tab);
+        EXPECT_FALSE(f.mnuFileImport->isEnabled());
     }
 }
 
