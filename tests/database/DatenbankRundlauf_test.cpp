@@ -188,6 +188,48 @@ TEST_F(Rundlauf, TextDerWieDateistrukturAussiehtUeberstehtSchreibenUndLesen)
     EXPECT_EQ(Parameter.AktJahr, QStringLiteral("2006/07"));
 }
 
+// Which test slots and assessment lines survive a save: a date alone is no content,
+// slot 0 is never written, any other field is; leading empty lines of an assessment
+// are lost, inner and trailing ones kept.
+TEST_F(Rundlauf, ProbenNurMitInhaltUndBeurteilungenOhneFuehrendeLeerzeilen)
+{
+    DatenbankNeu();
+    FachSatz fach;
+    fach.ID = 50000;
+    fach.Name = QStringLiteral("M");
+    fach.Probe[0].Name = QStringLiteral("nie");
+    fach.Probe[1].Datum = QStringLiteral("01.10.2006");
+    fach.Probe[2].Dateiname = QStringLiteral("p.csv");
+    fach.Probe[3].NGrenze[4] = QStringLiteral("3");
+    ASSERT_EQ(FachAnhaengen(fach), 0);
+    FachSatz leer;
+    leer.ID = 50001;
+    leer.Probe[5].Datum = QStringLiteral("02.10.2006");
+    ASSERT_EQ(FachAnhaengen(leer), 1);
+    SchuelerSatz s;
+    s.ID = 10000;
+    s.Beurteilung[0] = QStringLiteral("\r\n\r\n");
+    s.Beurteilung[1] = QStringLiteral("\r\nA\r\n\r\nB\r\n");
+    ASSERT_EQ(SchuelerAnhaengen(s), 0);
+
+    const QString pfad = TestDatei(QStringLiteral("proben.txt"));
+    ASSERT_TRUE(DatenbankSchreiben(pfad));
+    const QByteArray inhalt = BytesLesen(pfad);
+    EXPECT_TRUE(inhalt.contains(Zeilen({"[Proben]", KopfProben, "2\t50000\t\t\tp.csv\t\t\t\t\t\t",
+                                        "3\t50000\t\t\t\t\t\t\t\t\t3", "[Sch\xFCler]"})));
+    EXPECT_TRUE(inhalt.contains("#10000_1#\r\n\r\n\r\n\r\n#10000_2#\r\n\r\nA\r\n\r\nB\r\n\r\n[Parameter]"));
+
+    DefinitionenZuruecksetzen();
+    MeldungsSkript meldungen;
+    ASSERT_TRUE(DatenbankLesen(pfad));
+    EXPECT_TRUE(Faecher[0].Probe[1].Datum.isEmpty());
+    EXPECT_TRUE(Faecher[0].Probe[0].Name.isEmpty());
+    EXPECT_EQ(Faecher[0].Probe[3].NGrenze[4], QStringLiteral("3"));
+    EXPECT_TRUE(Faecher[1].Probe[5].Datum.isEmpty());
+    EXPECT_TRUE(Schueler[0].Beurteilung[0].isEmpty());
+    EXPECT_EQ(Schueler[0].Beurteilung[1], QStringLiteral("A\r\n\r\nB\r\n"));
+}
+
 // The reader's key lines at "_": IDs of other lengths read back; files with the
 // five-digit IDs of the format read as before, also without "_".
 TEST_F(Rundlauf, SchluesselzeilenMitIdsJederLaenge)
