@@ -3,6 +3,7 @@
 #include <QPushButton>
 #include <QStyle>
 
+#include "platform/steuerelemente/Knopf.h"
 #include "gradebook/Definitionen.h"
 #include "gradebook/FktAllgemein.h"
 #include "platform/steuerelemente/ComboBox.h"
@@ -22,10 +23,10 @@ void NeuerSchuelerDialog::NamensfeldUndKnoepfeAnlegen(int namensfeldOben, int kn
     txtSchuelername->Change = [this] { txtSchuelername_Change(); };
     txtSchuelername->KeyDown = [this](int& k, int s) { txtSchuelername_KeyDown(k, s); };
 
-    OKButton = new QPushButton(style()->standardIcon(QStyle::SP_DialogOkButton), QStringLiteral("OK"), this);
+    OKButton = new Knopf(style()->standardIcon(QStyle::SP_DialogOkButton), QStringLiteral("OK"), this);
     OKButton->setObjectName(QStringLiteral("OKButton"));
     OKButton->setGeometry(224, knoepfeOben, 88, 28);
-    CancelButton = new QPushButton(style()->standardIcon(QStyle::SP_DialogCancelButton), QStringLiteral("Abbrechen"), this);
+    CancelButton = new Knopf(style()->standardIcon(QStyle::SP_DialogCancelButton), QStringLiteral("Abbrechen"), this);
     CancelButton->setObjectName(QStringLiteral("CancelButton"));
     CancelButton->setGeometry(320, knoepfeOben, 88, 28);
     // Return belongs to the name box alone.

@@ -7,3 +7,4 @@ class QWidget;
 // AktFachID is its ID and DatenGeaendert is set), and UebergabeKlasse and UebergabeFach
 // hold the texts last typed in step 1, also after a cancel.
 void NeuesFachAssistentZeigen(QWidget* owner);
+

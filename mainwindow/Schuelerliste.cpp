@@ -100,6 +100,9 @@ int SpalteBei(const Grid& g, int x)
     return -1;
 }
 
+// Off while the entry row is chosen after a commit on leaving the box.
+bool editorNimmtFokus = true;
+
 } // namespace
 
 void SchuelerlisteSpaltenbreite(int spalte)
@@ -172,7 +175,8 @@ void SchuelerlisteZelleBearbeiten()
     f.txtSEingabe->SetText(g.Text());
     EditorPlatzieren(f);
     f.txtSEingabe->show();
-    f.txtSEingabe->setFocus();
+    if (editorNimmtFokus)
+        f.txtSEingabe->setFocus();
     ValidateZaehler[9] = 0;
 
     if (c >= 1 && c <= n) {
@@ -192,6 +196,14 @@ void SchuelerlisteZelleBearbeiten()
     }
     if (r == letzte)
         Status(QStringLiteral("Zur Aufnahme eines neuen Schülers in die Klasse hier den Namen des Schülers (Nachname Vorname) eingeben!"));
+}
+
+void SchuelerlisteEingabezeileWaehlen(bool mitFokus)
+{
+    Grid& g = *Hauptfenster->tblSSchueler;
+    editorNimmtFokus = mitFokus;
+    g.SetRow(g.Rows() - 1);
+    editorNimmtFokus = true;
 }
 
 void tblSSchueler_EnterCell()

@@ -14,6 +14,9 @@ void SchuelerlisteSortieren();
 void SchuelerlisteSpaltenbreite(int spalte);
 // Lays the edit box over the current cell and begins its edit.
 void SchuelerlisteZelleBearbeiten();
+// Moves to the empty entry row after a student was created there. mitFokus false: the
+// commit came from the focus leaving the box, and the control that takes it keeps it.
+void SchuelerlisteEingabezeileWaehlen(bool mitFokus);
 
 // Grid events.
 void tblSSchueler_Click();

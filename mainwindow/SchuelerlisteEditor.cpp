@@ -37,8 +37,11 @@ void Eingabezeile(frmMain& f, const QString& t)
         faecher.append(g.ColData(c));
     if (SchuelerMitTeilnahmenAnlegen(t, f.cbSKlasse->Text(), faecher) == 0)
         return;
+    // Left by a click elsewhere (another tab, a button), the focus has already moved
+    // on: pulling it back would leave it in whatever follows the hidden page.
+    const bool mitFokus = f.txtSEingabe->Editor()->hasFocus();
     SchuelerlisteFuellen();
-    g.SetRow(g.Rows() - 1); // the empty entry row takes the next name
+    SchuelerlisteEingabezeileWaehlen(mitFokus); // the empty entry row takes the next name
 }
 
 } // namespace

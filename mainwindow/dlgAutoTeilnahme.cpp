@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include "platform/steuerelemente/Knopf.h"
 #include "gradebook/Definitionen.h"
 #include "mainwindow/SchuelerlisteRegeln.h"
 #include "mainwindow/Start.h"
@@ -21,9 +22,9 @@ QLabel* Beschriftung(const QString& name, const QString& text, QWidget* eltern, 
     return l;
 }
 
-QPushButton* Knopf(const QString& name, const QString& text, QWidget* eltern, const QRect& platz)
+QPushButton* knopfAnlegen(const QString& name, const QString& text, QWidget* eltern, const QRect& platz)
 {
-    auto* b = new QPushButton(text, eltern);
+    auto* b = new Knopf(text, eltern);
     b->setObjectName(name);
     b->setGeometry(platz);
     b->setAutoDefault(false); // Return in the text box presses nothing
@@ -49,8 +50,8 @@ dlgAutoTeilnahme::dlgAutoTeilnahme(QWidget* parent) : QDialog(parent)
     txtVergleich = new TextBox(QStringLiteral("txtVergleich"), this);
     txtVergleich->setGeometry(236, 74, 176, 24);
     pic02 = Beschriftung(QStringLiteral("pic02"), QString(), this, QRect(8, 112, 32, 32));
-    btOK = Knopf(QStringLiteral("btOK"), QStringLiteral("OK"), this, QRect(228, 120, 88, 28));
-    btAbbrechen = Knopf(QStringLiteral("btAbbrechen"), QStringLiteral("Abbrechen"), this, QRect(324, 120, 88, 28));
+    btOK = knopfAnlegen(QStringLiteral("btOK"), QStringLiteral("OK"), this, QRect(228, 120, 88, 28));
+    btAbbrechen = knopfAnlegen(QStringLiteral("btAbbrechen"), QStringLiteral("Abbrechen"), this, QRect(324, 120, 88, 28));
     connect(btOK, &QPushButton::clicked, this, [this] { btOK_Click(); });
     connect(btAbbrechen, &QPushButton::clicked, this, [this] { btAbbrechen_Click(); });
 }

@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include "platform/steuerelemente/Knopf.h"
 #include "gradebook/Definitionen.h"
 #include "mainwindow/Passbild.h"
 #include "platform/Dialog.h"
@@ -30,7 +31,7 @@ dlgNeuerSchueler2::dlgNeuerSchueler2(QWidget* parent) : QDialog(parent)
     tblTeilnahme->SetFixedCols(0);
     tblTeilnahme->Click = [this] { tblTeilnahme_Click(); };
 
-    OKButton = new QPushButton(QStringLiteral("OK"), this);
+    OKButton = new Knopf(QStringLiteral("OK"), this);
     OKButton->setObjectName(QStringLiteral("OKButton"));
     OKButton->setGeometry(224, 264, 88, 28);
     OKButton->setAutoDefault(false);

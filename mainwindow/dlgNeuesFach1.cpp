@@ -3,9 +3,11 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include "platform/steuerelemente/Knopf.h"
 #include "gradebook/Definitionen.h"
 #include "gradebook/FktAllgemein.h"
 #include "mainwindow/NeuesFach.h"
+#include "mainwindow/NeuesFachAssistent.h"
 #include "platform/steuerelemente/Tasten.h"
 #include "platform/steuerelemente/TextBox.h"
 
@@ -26,10 +28,10 @@ QLabel* beschriftung(QWidget* eltern, const char* name, const QString& text, con
 
 QPushButton* knopf(QWidget* eltern, const QString& name, const QString& text, int x)
 {
-    auto* b = new QPushButton(text, eltern);
+    auto* b = new Knopf(text, eltern);
     b->setObjectName(name);
     b->setGeometry(x, 292, 100, 28);
-    // Return moves the focus in this step; it never presses a button by itself.
+    // Return in a text box moves the focus; it never presses a button by itself.
     b->setAutoDefault(false);
     return b;
 }

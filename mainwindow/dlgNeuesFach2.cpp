@@ -3,7 +3,9 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include "platform/steuerelemente/Knopf.h"
 #include "gradebook/Definitionen.h"
+#include "mainwindow/NeuesFachAssistent.h"
 #include "platform/Zahlen.h"
 #include "platform/steuerelemente/Grid.h"
 #include "platform/steuerelemente/Twips.h"
@@ -11,7 +13,7 @@
 namespace {
 QPushButton* knopf(QWidget* eltern, const QString& name, const QString& text, const QRect& platz)
 {
-    auto* b = new QPushButton(text, eltern);
+    auto* b = new Knopf(text, eltern);
     b->setObjectName(name);
     b->setGeometry(platz);
     b->setAutoDefault(false);

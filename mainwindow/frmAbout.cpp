@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QStyle>
 
+#include "platform/steuerelemente/Knopf.h"
 #include "mainwindow/Systeminfo.h"
 #include "mainwindow/Version.h"
 #include "platform/Meldung.h"
@@ -36,10 +37,10 @@ frmAbout::frmAbout(QWidget* parent)
     lblDescription->setObjectName(QStringLiteral("lblDescription"));
     lblDescription->setWordWrap(true);
     lblDescription->setMinimumWidth(320);
-    cmdOK = new QPushButton(QStringLiteral("OK"), this);
+    cmdOK = new Knopf(QStringLiteral("OK"), this);
     cmdOK->setObjectName(QStringLiteral("cmdOK"));
     cmdOK->setDefault(true);
-    cmdSysInfo = new QPushButton(QStringLiteral("&System Info..."), this);
+    cmdSysInfo = new Knopf(QStringLiteral("&System Info..."), this);
     cmdSysInfo->setObjectName(QStringLiteral("cmdSysInfo"));
     cmdSysInfo->setAutoDefault(false);
 

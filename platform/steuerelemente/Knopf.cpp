@@ -1,9 +1,24 @@
 #include "platform/steuerelemente/Knopf.h"
 
+#include <QKeyEvent>
 #include <QStyleOptionButton>
 #include <QStylePainter>
 
 Knopf::Knopf(const QString& text, QWidget* eltern) : QPushButton(text, eltern) {}
+
+Knopf::Knopf(const QIcon& symbol, const QString& text, QWidget* eltern) : QPushButton(symbol, text, eltern) {}
+
+void Knopf::keyPressEvent(QKeyEvent* e)
+{
+    const bool eingabe = e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter;
+    if (eingabe && !(e->modifiers() & ~Qt::KeypadModifier)) {
+        if (isEnabled())
+            click();
+        e->accept();
+        return;
+    }
+    QPushButton::keyPressEvent(e);
+}
 
 void Knopf::paintEvent(QPaintEvent* e)
 {

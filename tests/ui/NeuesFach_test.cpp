@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "common/Skript.h"
+#include "controls/Eingaben.h"
 #include "gradebook/Definitionen.h"
 #include "gradebook/FktSpeziell.h"
 #include "mainwindow/NeuesFach.h"
@@ -177,6 +178,37 @@ TEST_F(NeuesFach, ZurueckZeigtSchrittEinsMitDenTextenUndListetNeu)
     EXPECT_EQ(AnzahlKlassen, 0);
     EXPECT_EQ(AnzahlNoten, 0);
     EXPECT_FALSE(DatenGeaendert);
+}
+
+// The keyboard path: Return in the class box goes to the subject box, Return there
+// to "Weiter>", and Return on a focused button presses it.
+TEST_F(NeuesFach, ReturnFuehrtMitDerTastaturDurchDenAssistenten)
+{
+    Schueler_(QStringLiteral("Berg Anna"), QStringLiteral("5a"));
+
+    DialogSkript dialoge;
+    dialoge.Modal("dlgNeuesFach1", [](QDialog& d) {
+        auto& s = static_cast<dlgNeuesFach1&>(d);
+        s.txtKlasse->SetText(QStringLiteral("5a"));
+        TasteDruecken(s.txtKlasse->Editor(), Qt::Key_Return);
+        ASSERT_EQ(s.focusWidget(), s.txtFach->Editor());
+        s.txtFach->SetText(QStringLiteral("Musik"));
+        TasteDruecken(s.txtFach->Editor(), Qt::Key_Return);
+        ASSERT_EQ(s.focusWidget(), s.btWeiter);
+        EXPECT_EQ(AnzahlFaecher, 0); // only the focus moved
+        TasteDruecken(s.btWeiter, Qt::Key_Return);
+    });
+    dialoge.Modal("dlgNeuesFach2", [](QDialog& d) {
+        auto& s = static_cast<dlgNeuesFach2&>(d);
+        s.btEnde->setFocus();
+        TasteDruecken(s.btEnde, Qt::Key_Return);
+    });
+    NeuesFachAssistentZeigen(nullptr);
+
+    EXPECT_TRUE(DialogErgebnis);
+    ASSERT_EQ(AnzahlFaecher, 1);
+    EXPECT_EQ(Faecher[0].Name, QStringLiteral("Musik"));
+    EXPECT_EQ(AnzahlNoten, 1);
 }
 
 TEST_F(NeuesFach, EndeInSchrittEinsLegtAlleAlsTeilnehmerAn)

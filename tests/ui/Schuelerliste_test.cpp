@@ -1,6 +1,7 @@
 // The student table on the window: building it, typing into its cells, the entry row,
 // sorting by a heading and deleting a student.
 #include <QLabel>
+#include <QTabBar>
 #include <QPushButton>
 
 #include "SchuelerlisteTesthilfe.h"
@@ -95,6 +96,24 @@ TEST_F(Schuelerliste, EingabezeileLegtSchuelerAn)
     EXPECT_EQ(Parameter.NaechsteSchuelerID, 10004);
     EXPECT_FALSE(DatenGeaendert);
     EXPECT_EQ(editor().Text(), QStringLiteral("Kurz Ina"));
+}
+
+// A name left in the entry row by a click on another tab is created, and the focus
+// stays with the tab strip instead of ending up in a control of another page or the
+// toolbar's school-year box.
+TEST_F(Schuelerliste, EingabezeileBeimTabwechsel)
+{
+    klasseWaehlen(QStringLiteral("5a"));
+    f().btSNeuerSchueler->click();
+    tippen(QStringLiteral("Berg Anna"));
+    QTabBar* leiste = f().tabAnsicht->Leiste();
+    Klicken(leiste, leiste->tabRect(2).center());
+    QApplication::processEvents();
+
+    ASSERT_EQ(AnzahlSchueler, 4);
+    EXPECT_EQ(Schueler[3].Name, QStringLiteral("Berg Anna"));
+    EXPECT_EQ(f().tabAnsicht->Tab(), 2);
+    EXPECT_EQ(QApplication::focusWidget(), leiste);
 }
 
 TEST_F(Schuelerliste, NamenDatenUndUeberschriftenAendern)
