@@ -1,7 +1,10 @@
 #include "platform/Dialog.h"
 
 #include <QDialog>
+#include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
+#include <QStandardPaths>
 #include <QPrintDialog>
 
 #include "platform/DialogFilter.h"
@@ -33,11 +36,22 @@ bool dateiDialog(CommonDialog& d, bool oeffnen, QWidget* eltern)
         const int index = qBound(1, d.FilterIndex, int(filter.size()));
         dialog.selectNameFilter(filter[index - 1]);
     }
-    if (!d.FileName.isEmpty())
+    // A name without a folder opens where the user last chose a file (at first the
+    // documents folder), as the system's dialog would, not in the working directory.
+    static QString letzterOrdner = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (QFileInfo(d.FileName).isAbsolute())
         dialog.selectFile(d.FileName);
+    else {
+        dialog.setDirectory(QDir(letzterOrdner).exists() ? letzterOrdner : QDir::homePath());
+        if (!d.FileName.isEmpty())
+            dialog.selectFile(d.FileName);
+    }
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return false;
     d.FileName = dialog.selectedFiles().constFirst();
+    if (!oeffnen)
+        d.FileName = MitEndungDesFilters(d.FileName, dialog.selectedNameFilter());
+    letzterOrdner = QFileInfo(d.FileName).absolutePath();
     const qsizetype gewaehlt = filter.indexOf(dialog.selectedNameFilter());
     if (gewaehlt >= 0)
         d.FilterIndex = int(gewaehlt) + 1;

@@ -25,3 +25,19 @@ QStringList DialogFilterNachQt(const QString& filter)
     }
     return liste;
 }
+
+QString MitEndungDesFilters(const QString& datei, const QString& qtFilter)
+{
+    const qsizetype auf = qtFilter.lastIndexOf(QLatin1Char('('));
+    const qsizetype zu = qtFilter.lastIndexOf(QLatin1Char(')'));
+    if (auf < 0 || zu < auf)
+        return datei;
+    const QStringList muster = qtFilter.mid(auf + 1, zu - auf - 1).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    if (muster.size() != 1 || !muster[0].startsWith(QLatin1String("*.")) || muster[0].size() < 3
+        || muster[0].mid(2).contains(QLatin1Char('*')))
+        return datei;
+    const qsizetype schraeg = datei.lastIndexOf(QLatin1Char('/'));
+    if (datei.indexOf(QLatin1Char('.'), schraeg + 1) >= 0)
+        return datei;
+    return datei + muster[0].mid(1);
+}

@@ -31,6 +31,26 @@ TEST(DialogFilter, NachQt)
         EXPECT_EQ(DialogFilterNachQt(QString::fromUtf8(f.filter)), f.qt) << f.filter;
 }
 
+TEST(DialogFilter, EndungDesFiltersFuerNamenOhneEndung)
+{
+    struct Fall {
+        const char* datei;
+        const char* filter;
+        const char* ergebnis;
+    };
+    const Fall faelle[] = {
+        {"/home/l/Klasse5", "Notendatenbank (ältere Version 2.0) (*.txt)", "/home/l/Klasse5.txt"},
+        {"/home/l/Klasse5.dat", "Notendatenbank (*.txt)", "/home/l/Klasse5.dat"},
+        {"/home/l.d/liste", "HTML-Format (*.htm)", "/home/l.d/liste.htm"},
+        {"/home/l/liste", "CSV (Semikolon) (*.csv *.txt)", "/home/l/liste"},
+        {"/home/l/liste", "Import-Listen (*)", "/home/l/liste"},
+    };
+    for (const Fall& f : faelle)
+        EXPECT_EQ(MitEndungDesFilters(QString::fromUtf8(f.datei), QString::fromUtf8(f.filter)),
+                  QString::fromUtf8(f.ergebnis))
+            << f.datei << " " << f.filter;
+}
+
 TEST(CommonDialog, DateinameBleibtUndAbbruchLeertIhn)
 {
     DialogSkript dialoge;
