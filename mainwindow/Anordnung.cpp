@@ -12,7 +12,7 @@
 #include "gradebook/Definitionen.h"
 #include "mainwindow/LayoutEingabefeld.h"
 #include "mainwindow/LayoutFenster.h"
-#include "mainwindow/frmFoto.h"
+#include "mainwindow/passbilder/frmFoto.h"
 #include "mainwindow/frmMain.h"
 #include "platform/steuerelemente/Grid.h"
 #include "platform/steuerelemente/TabStrip.h"

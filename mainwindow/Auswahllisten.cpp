@@ -10,7 +10,7 @@
 #include "gradebook/FktSpeziell.h"
 #include "mainwindow/AuswahlProben.h"
 #include "mainwindow/AuswahlZiele.h"
-#include "mainwindow/Schuelerliste.h"
+#include "mainwindow/schuelerliste/Schuelerliste.h"
 #include "mainwindow/Start.h"
 #include "mainwindow/TabFreigeben.h"
 #include "mainwindow/frmMain.h"

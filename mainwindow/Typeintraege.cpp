@@ -4,7 +4,7 @@
 #include "gradebook/FktAllgemein.h"
 #include "gradebook/FktSpeziell.h"
 #include "mainwindow/Auswahllisten.h"
-#include "mainwindow/NeuesFachAssistent.h"
+#include "mainwindow/schuelerliste/NeuesFachAssistent.h"
 #include "mainwindow/Start.h"
 #include "mainwindow/TypeintraegeDialoge.h"
 #include "mainwindow/frmMain.h"

@@ -1,7 +1,7 @@
 #include "mainwindow/TypeintraegeDialoge.h"
 
 #include "mainwindow/Start.h"
-#include "mainwindow/dlgNeuerSchueler2.h"
+#include "mainwindow/schuelerliste/dlgNeuerSchueler2.h"
 #include "mainwindow/frmMain.h"
 
 void NeuerSchuelerTeilnahmeZeigen(const QString& klasse, const QString& name)

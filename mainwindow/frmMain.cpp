@@ -21,11 +21,12 @@
 #include "gradebook/Definitionen.h"
 #include "gradebook/Parameterdatei.h"
 #include "mainwindow/Auswahllisten.h"
-#include "mainwindow/Bildermanager.h"
+#include "mainwindow/passbilder/Bildermanager.h"
 #include "mainwindow/LayoutFenster.h"
 #include "mainwindow/MenueBearbeiten.h"
-#include "mainwindow/Passbild.h"
-#include "mainwindow/Schuelerliste.h"
+#include "mainwindow/passbilder/Passbild.h"
+#include "mainwindow/schuelerliste/Schuelerliste.h"
+#include "mainwindow/TabVerbinden.h"
 #include "mainwindow/Start.h"
 #include "mainwindow/Typeintraege.h"
 #include "platform/Einstellungen.h"
@@ -89,6 +90,9 @@ frmMain::frmMain(QWidget* parent)
     // The tabs' own handlers hook themselves to the controls created above.
     SchuelerlisteVerbinden(*this);
     TypeintraegeVerbinden(*this);
+    ProbenauswertungVerbinden(*this);
+    NotentabellenVerbinden(*this);
+    BeurteilungenVerbinden(*this);
     BearbeitungsKuerzelEinrichten(this, {mnuEditCut, mnuEditCopy, mnuEditPaste});
     FensterdiensteSetzen(this);
 }

@@ -14,7 +14,7 @@
 #include "gradebook/Definitionen.h"
 #include "mainwindow/LayoutFenster.h"
 #include "mainwindow/Start.h"
-#include "mainwindow/frmFoto.h"
+#include "mainwindow/passbilder/frmFoto.h"
 #include "mainwindow/frmMain.h"
 #include "platform/Einstellungen.h"
 #include "platform/steuerelemente/Grid.h"

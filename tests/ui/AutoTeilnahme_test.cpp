@@ -4,7 +4,7 @@
 
 #include "SchuelerlisteTesthilfe.h"
 #include "common/Skript.h"
-#include "mainwindow/dlgAutoTeilnahme.h"
+#include "mainwindow/schuelerliste/dlgAutoTeilnahme.h"
 
 namespace {
 

@@ -13,10 +13,10 @@
 
 #include "common/Testumgebung.h"
 #include "gradebook/Definitionen.h"
-#include "mainwindow/Passbild.h"
-#include "mainwindow/PassbildPfad.h"
+#include "mainwindow/passbilder/Passbild.h"
+#include "mainwindow/passbilder/PassbildPfad.h"
 #include "mainwindow/Start.h"
-#include "mainwindow/frmFoto.h"
+#include "mainwindow/passbilder/frmFoto.h"
 #include "mainwindow/frmMain.h"
 #include "platform/Einstellungen.h"
 

@@ -8,7 +8,7 @@
 #include "common/Testumgebung.h"
 #include "gradebook/Definitionen.h"
 #include "gradebook/FktSpeziell.h"
-#include "mainwindow/SchuelerlisteRegeln.h"
+#include "mainwindow/schuelerliste/SchuelerlisteRegeln.h"
 #include "platform/Einstellungen.h"
 
 namespace {

@@ -10,7 +10,7 @@
 
 #include "gradebook/Definitionen.h"
 #include "gradebook/FktSpeziell.h"
-#include "mainwindow/Schuelerliste.h"
+#include "mainwindow/schuelerliste/Schuelerliste.h"
 #include "mainwindow/Start.h"
 #include "mainwindow/Typeintraege.h"
 #include "mainwindow/frmMain.h"

@@ -4,8 +4,8 @@
 
 #include "SchuelerlisteTesthilfe.h"
 #include "common/Skript.h"
-#include "mainwindow/dlgNeuerSchueler2.h"
-#include "mainwindow/dlgNeuesFach1.h"
+#include "mainwindow/schuelerliste/dlgNeuerSchueler2.h"
+#include "mainwindow/schuelerliste/dlgNeuesFach1.h"
 
 namespace {
 

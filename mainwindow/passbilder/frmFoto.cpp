@@ -1,4 +1,4 @@
-#include "mainwindow/frmFoto.h"
+#include "mainwindow/passbilder/frmFoto.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -7,7 +7,7 @@
 #include <QSignalBlocker>
 
 #include "gradebook/Definitionen.h"
-#include "mainwindow/Passbild.h"
+#include "mainwindow/passbilder/Passbild.h"
 #include "mainwindow/Start.h"
 #include "mainwindow/frmMain.h"
 #include "platform/Zahlen.h"

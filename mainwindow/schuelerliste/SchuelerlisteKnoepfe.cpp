@@ -1,4 +1,4 @@
-#include "mainwindow/SchuelerlisteKnoepfe.h"
+#include "mainwindow/schuelerliste/SchuelerlisteKnoepfe.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -6,10 +6,10 @@
 #include "gradebook/Definitionen.h"
 #include "gradebook/Loeschen.h"
 #include "mainwindow/Auswahllisten.h"
-#include "mainwindow/Passbild.h"
-#include "mainwindow/Schuelerliste.h"
-#include "mainwindow/SchuelerlisteEditor.h"
-#include "mainwindow/NeuesFachAssistent.h"
+#include "mainwindow/passbilder/Passbild.h"
+#include "mainwindow/schuelerliste/Schuelerliste.h"
+#include "mainwindow/schuelerliste/SchuelerlisteEditor.h"
+#include "mainwindow/schuelerliste/NeuesFachAssistent.h"
 #include "mainwindow/Start.h"
 #include "mainwindow/Typeintraege.h"
 #include "mainwindow/TypeintraegeDialoge.h"

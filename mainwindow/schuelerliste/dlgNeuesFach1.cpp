@@ -1,4 +1,4 @@
-#include "mainwindow/dlgNeuesFach1.h"
+#include "mainwindow/schuelerliste/dlgNeuesFach1.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -6,8 +6,8 @@
 #include "platform/steuerelemente/Knopf.h"
 #include "gradebook/Definitionen.h"
 #include "gradebook/FktAllgemein.h"
-#include "mainwindow/NeuesFach.h"
-#include "mainwindow/NeuesFachAssistent.h"
+#include "mainwindow/schuelerliste/NeuesFach.h"
+#include "mainwindow/schuelerliste/NeuesFachAssistent.h"
 #include "platform/steuerelemente/Tasten.h"
 #include "platform/steuerelemente/TextBox.h"
 

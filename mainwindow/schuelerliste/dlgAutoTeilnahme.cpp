@@ -1,11 +1,11 @@
-#include "mainwindow/dlgAutoTeilnahme.h"
+#include "mainwindow/schuelerliste/dlgAutoTeilnahme.h"
 
 #include <QLabel>
 #include <QPushButton>
 
 #include "platform/steuerelemente/Knopf.h"
 #include "gradebook/Definitionen.h"
-#include "mainwindow/SchuelerlisteRegeln.h"
+#include "mainwindow/schuelerliste/SchuelerlisteRegeln.h"
 #include "mainwindow/Start.h"
 #include "mainwindow/frmMain.h"
 #include "platform/Dialog.h"

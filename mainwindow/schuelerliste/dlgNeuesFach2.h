@@ -5,7 +5,7 @@
 #include <QStringList>
 #include <vector>
 
-#include "mainwindow/NeuesFach.h"
+#include "mainwindow/schuelerliste/NeuesFach.h"
 
 class Grid;
 class QLabel;

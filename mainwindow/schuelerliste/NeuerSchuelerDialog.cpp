@@ -1,4 +1,4 @@
-#include "mainwindow/NeuerSchuelerDialog.h"
+#include "mainwindow/schuelerliste/NeuerSchuelerDialog.h"
 
 #include <QPushButton>
 #include <QStyle>

@@ -1,10 +1,10 @@
-#include "mainwindow/dlgNeuerSchueler11.h"
+#include "mainwindow/schuelerliste/dlgNeuerSchueler11.h"
 
 #include <QLabel>
 
 #include "gradebook/Definitionen.h"
-#include "mainwindow/NeuesFach.h"
-#include "mainwindow/dlgNeuerSchueler2.h"
+#include "mainwindow/schuelerliste/NeuesFach.h"
+#include "mainwindow/schuelerliste/dlgNeuerSchueler2.h"
 #include "platform/Dialog.h"
 #include "platform/steuerelemente/ComboBox.h"
 #include "platform/steuerelemente/TextBox.h"

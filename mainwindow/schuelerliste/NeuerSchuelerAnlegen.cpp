@@ -1,4 +1,4 @@
-#include "mainwindow/NeuerSchuelerAnlegen.h"
+#include "mainwindow/schuelerliste/NeuerSchuelerAnlegen.h"
 
 #include "gradebook/Definitionen.h"
 #include "gradebook/FktAllgemein.h"

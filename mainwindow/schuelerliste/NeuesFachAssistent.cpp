@@ -1,8 +1,8 @@
-#include "mainwindow/NeuesFachAssistent.h"
+#include "mainwindow/schuelerliste/NeuesFachAssistent.h"
 
 #include "gradebook/Definitionen.h"
-#include "mainwindow/dlgNeuesFach1.h"
-#include "mainwindow/dlgNeuesFach2.h"
+#include "mainwindow/schuelerliste/dlgNeuesFach1.h"
+#include "mainwindow/schuelerliste/dlgNeuesFach2.h"
 #include "platform/Dialog.h"
 
 // "<Zurück" shows step 1 again from this loop; no dialog is shown inside another.

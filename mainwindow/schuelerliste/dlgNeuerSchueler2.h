@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "mainwindow/NeuerSchuelerAnlegen.h"
+#include "mainwindow/schuelerliste/NeuerSchuelerAnlegen.h"
 
 class Grid;
 class QLabel;

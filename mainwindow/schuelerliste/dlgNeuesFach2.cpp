@@ -1,11 +1,11 @@
-#include "mainwindow/dlgNeuesFach2.h"
+#include "mainwindow/schuelerliste/dlgNeuesFach2.h"
 
 #include <QLabel>
 #include <QPushButton>
 
 #include "platform/steuerelemente/Knopf.h"
 #include "gradebook/Definitionen.h"
-#include "mainwindow/NeuesFachAssistent.h"
+#include "mainwindow/schuelerliste/NeuesFachAssistent.h"
 #include "platform/Zahlen.h"
 #include "platform/steuerelemente/Grid.h"
 #include "platform/steuerelemente/Twips.h"

@@ -1,4 +1,4 @@
-#include "mainwindow/PassbildPfad.h"
+#include "mainwindow/passbilder/PassbildPfad.h"
 
 #include <algorithm>
 

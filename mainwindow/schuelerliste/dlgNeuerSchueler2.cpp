@@ -1,11 +1,11 @@
-#include "mainwindow/dlgNeuerSchueler2.h"
+#include "mainwindow/schuelerliste/dlgNeuerSchueler2.h"
 
 #include <QLabel>
 #include <QPushButton>
 
 #include "platform/steuerelemente/Knopf.h"
 #include "gradebook/Definitionen.h"
-#include "mainwindow/Passbild.h"
+#include "mainwindow/passbilder/Passbild.h"
 #include "platform/Dialog.h"
 #include "platform/Zahlen.h"
 #include "platform/steuerelemente/Grid.h"

@@ -1,13 +1,13 @@
-#include "mainwindow/dlgNeuerSchueler1.h"
+#include "mainwindow/schuelerliste/dlgNeuerSchueler1.h"
 
 #include <QRadioButton>
 #include <QStyle>
 
 #include "gradebook/Definitionen.h"
 #include "gradebook/FktAllgemein.h"
-#include "mainwindow/NeuerSchuelerAnlegen.h"
-#include "mainwindow/NeuesFach.h"
-#include "mainwindow/dlgNeuerSchueler2.h"
+#include "mainwindow/schuelerliste/NeuerSchuelerAnlegen.h"
+#include "mainwindow/schuelerliste/NeuesFach.h"
+#include "mainwindow/schuelerliste/dlgNeuerSchueler2.h"
 #include "platform/Dialog.h"
 #include "platform/steuerelemente/ComboBox.h"
 #include "platform/steuerelemente/TextBox.h"

@@ -1,13 +1,13 @@
-#include "mainwindow/SchuelerlisteEditor.h"
+#include "mainwindow/schuelerliste/SchuelerlisteEditor.h"
 
 #include <QPushButton>
 
 #include "gradebook/Definitionen.h"
 #include "gradebook/FktSpeziell.h"
-#include "mainwindow/Schuelerliste.h"
-#include "mainwindow/SchuelerlisteRegeln.h"
+#include "mainwindow/schuelerliste/Schuelerliste.h"
+#include "mainwindow/schuelerliste/SchuelerlisteRegeln.h"
 #include "mainwindow/Start.h"
-#include "mainwindow/dlgAutoTeilnahme.h"
+#include "mainwindow/schuelerliste/dlgAutoTeilnahme.h"
 #include "mainwindow/frmMain.h"
 #include "platform/steuerelemente/ComboBox.h"
 #include "platform/steuerelemente/Grid.h"

@@ -1,4 +1,4 @@
-#include "mainwindow/Passbild.h"
+#include "mainwindow/passbilder/Passbild.h"
 
 #include <QFileInfo>
 #include <QImage>
@@ -7,9 +7,9 @@
 
 #include "gradebook/Definitionen.h"
 #include "gradebook/FktSpeziell.h"
-#include "mainwindow/PassbildPfad.h"
+#include "mainwindow/passbilder/PassbildPfad.h"
 #include "mainwindow/Start.h"
-#include "mainwindow/frmFoto.h"
+#include "mainwindow/passbilder/frmFoto.h"
 #include "mainwindow/frmMain.h"
 
 namespace {

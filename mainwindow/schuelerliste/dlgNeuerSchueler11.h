@@ -3,7 +3,7 @@
 // classes: the user types a name and picks the class; the participation list follows.
 #include <QStringList>
 
-#include "mainwindow/NeuerSchuelerDialog.h"
+#include "mainwindow/schuelerliste/NeuerSchuelerDialog.h"
 
 class QLabel;
 

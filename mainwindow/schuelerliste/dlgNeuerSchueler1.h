@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <optional>
 
-#include "mainwindow/NeuerSchuelerDialog.h"
+#include "mainwindow/schuelerliste/NeuerSchuelerDialog.h"
 
 class QRadioButton;
 

@@ -1,4 +1,4 @@
 // stub: filled in by the picture manager work
-#include "mainwindow/Bildermanager.h"
+#include "mainwindow/passbilder/Bildermanager.h"
 
 void BildermanagerZeigen() {}

@@ -1,9 +1,9 @@
-#include "mainwindow/SchuelerlisteRegeln.h"
+#include "mainwindow/schuelerliste/SchuelerlisteRegeln.h"
 
 #include "gradebook/FktAllgemein.h"
 #include "gradebook/FktSpeziell.h"
-#include "mainwindow/NeuerSchuelerAnlegen.h"
-#include "mainwindow/Passbild.h"
+#include "mainwindow/schuelerliste/NeuerSchuelerAnlegen.h"
+#include "mainwindow/passbilder/Passbild.h"
 
 namespace {
 

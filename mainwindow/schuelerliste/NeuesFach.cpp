@@ -1,4 +1,4 @@
-#include "mainwindow/NeuesFach.h"
+#include "mainwindow/schuelerliste/NeuesFach.h"
 
 #include <algorithm>
 

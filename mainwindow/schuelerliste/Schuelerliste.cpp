@@ -1,4 +1,4 @@
-#include "mainwindow/Schuelerliste.h"
+#include "mainwindow/schuelerliste/Schuelerliste.h"
 
 #include <QFontMetrics>
 #include <QLabel>
@@ -7,8 +7,8 @@
 #include "gradebook/Definitionen.h"
 #include "gradebook/FktSpeziell.h"
 #include "mainwindow/LayoutEingabefeld.h"
-#include "mainwindow/Passbild.h"
-#include "mainwindow/SchuelerlisteRegeln.h"
+#include "mainwindow/passbilder/Passbild.h"
+#include "mainwindow/schuelerliste/SchuelerlisteRegeln.h"
 #include "mainwindow/Start.h"
 #include "mainwindow/TabFreigeben.h"
 #include "mainwindow/frmMain.h"

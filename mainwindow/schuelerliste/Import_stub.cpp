@@ -1,0 +1,4 @@
+// stub: the list import replaces this file.
+#include "mainwindow/MenueZiele.h"
+
+void ImportZeigen() {}
