@@ -191,9 +191,10 @@ inline int32_t BaumMausY = 0;
 inline bool BaumMausGedrueckt = false;
 inline std::array<int16_t, 13> ValidateZaehler{}; // slots 1..12; 0 unused
 
-class QPaintDevice;
-// The one drawing surface of printouts and charts (printer, preview or chart box).
-inline QPaintDevice* Zeichenziel = nullptr;
+class Zeichenflaeche;
+// The one drawing surface of printouts and charts (printer, preview or chart box); see
+// printing/Zeichenziel.h. Null until the first drawing sets it.
+inline Zeichenflaeche* Zeichenziel = nullptr;
 
 // Back to the start state: every table empty, every count 0, every flag false,
 // every text empty, every number 0 (used by tests and before loading the main window).
