@@ -10,6 +10,7 @@
 #include <QToolBar>
 
 #include "gradebook/Definitionen.h"
+#include "grading/notentabellen/Notentabellen.h"
 #include "mainwindow/LayoutEingabefeld.h"
 #include "mainwindow/LayoutFenster.h"
 #include "mainwindow/passbilder/frmFoto.h"
@@ -154,11 +155,11 @@ void frmMain::SteuerelementeAnordnen()
         // then put the kept target back.
         break;
     case 2:
-        // TODO(Noten und Proben): Noten1Spaltenbreiten() once it exists.
+        Noten1Spaltenbreiten();
         eingabefeldLegen(txtN1Eingabe, tblN1Noten, true);
         break;
     case 3:
-        // TODO(Noten und Proben): Noten2Spaltenbreiten() once it exists.
+        Noten2Spaltenbreiten();
         eingabefeldLegen(txtN2Eingabe, tblN2Noten, true);
         break;
     case 4:

@@ -6,6 +6,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
+#include <QSignalBlocker>
 #include <QStyledItemDelegate>
 
 #include "platform/steuerelemente/Fokus.h"
@@ -168,6 +169,26 @@ void Grid::Clear()
     clearContents();
 }
 
+void Grid::ZeilenEinfuegen(int index, int anzahl)
+{
+    if (anzahl <= 0)
+        return;
+    if (index < 0 || index > Rows())
+        index = Rows();
+    model()->insertRows(index, anzahl);
+}
+
+void Grid::ZeilenEntfernen(int index, int anzahl)
+{
+    if (index < 0 || index >= Rows())
+        return;
+    anzahl = qMin(anzahl, Rows() - index);
+    // As many as RemoveItem one by one would take away.
+    anzahl = qMin(anzahl, Rows() - (fz() + 1));
+    if (anzahl > 0)
+        model()->removeRows(index, anzahl);
+}
+
 void Grid::nachStruktur()
 {
     zeile_ = qBound(0, zeile_, qMax(0, Rows() - 1));
@@ -322,6 +343,27 @@ void Grid::SetCellBackColor(int zeile, int spalte, const QColor& farbe)
         zelle(zeile, spalte)->setBackground(farbe);
 }
 
+void Grid::SetCellBackColorBereich(int von, int bis, int links, int rechts, const QColor& farbe)
+{
+    von = qMax(0, von);
+    bis = qMin(bis, Rows() - 1);
+    links = qMax(0, links);
+    rechts = qMin(rechts, Cols() - 1);
+    if (von > bis || links > rechts)
+        return;
+    // One repaint for the range instead of one per cell; the cells change no structure.
+    QAbstractItemModel* m = model();
+    const QBrush pinsel(farbe);
+    {
+        const QSignalBlocker stumm(m);
+        for (int z = von; z <= bis; ++z)
+            for (int s = links; s <= rechts; ++s)
+                zelle(z, s)->setBackground(pinsel);
+    }
+    emit m->dataChanged(m->index(von, links), m->index(bis, rechts), {Qt::BackgroundRole});
+    viewport()->update();
+}
+
 QColor Grid::CellForeColor(int zeile, int spalte) const
 {
     const QTableWidgetItem* i = gueltig(zeile, spalte) ? item(zeile, spalte) : nullptr;
@@ -421,6 +463,13 @@ void Grid::SetColWidth(int spalte, int twips)
     if (spalte < 0 || spalte >= Cols())
         return;
     spalten_[spalte].breite = twips < 0 ? standardBreite_ : TwipsZuPixel(twips);
+    festeBereicheAnwenden();
+}
+
+void Grid::SetColWidths(const std::vector<int>& twips)
+{
+    for (int s = 0; s < Cols() && s < static_cast<int>(twips.size()); ++s)
+        spalten_[s].breite = twips[s] < 0 ? standardBreite_ : TwipsZuPixel(twips[s]);
     festeBereicheAnwenden();
 }
 

@@ -41,6 +41,11 @@ public:
     bool RemoveItem(int index);
     // Empties every cell's text and format; sizes and row data stay.
     void Clear();
+    // Bulk paths for large tables, each one structural change: `anzahl` empty rows
+    // inserted at index (row data 0), or removed from index on (the last row below the
+    // fixed rows stays, as with RemoveItem).
+    void ZeilenEinfuegen(int index, int anzahl);
+    void ZeilenEntfernen(int index, int anzahl);
 
     QString TextMatrix(int zeile, int spalte) const;
     void SetTextMatrix(int zeile, int spalte, const QString& text);
@@ -59,6 +64,8 @@ public:
     // Cell formats. A cell without its own colour has the grid's colour for its kind.
     QColor CellBackColor(int zeile, int spalte) const;
     void SetCellBackColor(int zeile, int spalte, const QColor& farbe);
+    // The same colour for rows von..bis of columns links..rechts, drawn once at the end.
+    void SetCellBackColorBereich(int von, int bis, int links, int rechts, const QColor& farbe);
     QColor CellForeColor(int zeile, int spalte) const;
     void SetCellForeColor(int zeile, int spalte, const QColor& farbe);
     Qt::Alignment CellAlignment(int zeile, int spalte) const;
@@ -82,6 +89,8 @@ public:
 
     int ColWidth(int spalte) const;
     void SetColWidth(int spalte, int twips);
+    // Widths of columns 0.. at once (twips; fewer entries leave the rest as they are).
+    void SetColWidths(const std::vector<int>& twips);
     int RowHeight(int zeile) const;
     void SetRowHeight(int zeile, int twips);
     int ColPos(int spalte) const;

@@ -1,0 +1,128 @@
+// The grade table of a subject: one row per participating student.
+#include <QPushButton>
+
+#include "gradebook/Definitionen.h"
+#include "gradebook/FktSpeziell.h"
+#include "grading/notentabellen/Notengitter.h"
+#include "grading/notentabellen/Notentabellen.h"
+#include "mainwindow/AuswahlZiele.h"
+#include "mainwindow/Start.h"
+#include "mainwindow/TabFreigeben.h"
+#include "mainwindow/frmMain.h"
+#include "platform/steuerelemente/ComboBox.h"
+#include "platform/steuerelemente/Grid.h"
+#include "platform/steuerelemente/TextBox.h"
+
+namespace {
+
+// The subject of the chosen entry, 0 when none is chosen.
+int32_t gewaehltesFach()
+{
+    const ComboBox& box = *Hauptfenster->cbN1KlasseFach;
+    return box.ListIndex() >= 0 ? box.ItemData(box.ListIndex()) : 0;
+}
+
+void zeilenAnlegen(Grid& g, int32_t fachId)
+{
+    std::vector<int> saetze;
+    for (int i = 0; i < AnzahlNoten; ++i)
+        if (Noten[i].Fach_ID == fachId && Noten[i].Teilnahme == QLatin1String("ja"))
+            saetze.push_back(i);
+    if (saetze.empty())
+        return;
+    const QHash<int32_t, int> schueler = SchuelerVerzeichnis();
+    const int n = static_cast<int>(saetze.size());
+    g.ZeilenEinfuegen(2, n);
+    // Each record above the ones before it: reverse table order until sorted.
+    for (int j = 0; j < n; ++j) {
+        const NotenSatz& satz = Noten[saetze[n - 1 - j]];
+        const int s = schueler.value(satz.Schueler_ID, -1);
+        ZeileSchreiben(g, 2 + j, s >= 0 ? Schueler[s].Name : QString(), satz, satz.Schueler_ID);
+    }
+}
+
+} // namespace
+
+void Noten1Fuellen()
+{
+    if (!Hauptfenster)
+        return;
+    frmMain& f = *Hauptfenster;
+    Grid& g = *f.tblN1Noten;
+    g.setUpdatesEnabled(false);
+    g.hide();
+    f.txtN1Eingabe->hide();
+    f.btN1SchuelerLoeschen->setEnabled(false);
+    EreignisseAktiv = false;
+    g.ZeilenEntfernen(2, g.Rows() - 3);
+    const int eingabe = g.Rows() - 1;
+    for (int c = 0; c < g.Cols(); ++c)
+        g.SetTextMatrix(eingabe, c, QString());
+    g.SetRowData(eingabe, 0);
+
+    const int32_t fach = gewaehltesFach();
+    if (f.cbN1KlasseFach->ListIndex() >= 0) {
+        TabN1Freigeben(true);
+        TestnamenSchreiben(g, f.cbN1KlasseFach->Text().section(QLatin1Char(' '), 0, 0));
+        zeilenAnlegen(g, fach);
+        Noten1Sortieren();
+        Noten1Kopfzeile();
+        Noten1Berechnen();
+        ValidateZaehlerZuruecksetzen();
+    } else {
+        TabN1Freigeben(false);
+    }
+    Noten1Spaltenbreiten();
+    EreignisseAktiv = true;
+    g.setUpdatesEnabled(true);
+    g.show();
+}
+
+void Noten1Sortieren()
+{
+    Grid& g = *Hauptfenster->tblN1Noten;
+    EreignisseAktiv = false;
+    g.SetRow(2);
+    g.SetCol(0);
+    if (g.Rows() > 4)
+        g.Sortieren(2, g.Rows() - 2, 0, Grid::Sortierung::TextAufsteigend);
+    g.SetRow(2);
+    EreignisseAktiv = true;
+}
+
+void Noten1Kopfzeile()
+{
+    Grid& g = *Hauptfenster->tblN1Noten;
+    EreignisseAktiv = false;
+    const int i = FachIndex(gewaehltesFach());
+    if (i >= 0) {
+        const std::array<float, 3> grenzen = Halbjahresgrenzen(Faecher[i]);
+        HalbjahreSchreiben(g, grenzen);
+        ZeilenFaerben(g, 2, g.Rows() - 2, grenzen);
+    }
+    const int eingabe = g.Rows() - 1;
+    g.SetCellBackColor(eingabe, 0, Notenfarbe::Name);
+    g.SetRow(eingabe);
+    g.SetCol(0);
+    EreignisseAktiv = true;
+}
+
+void Noten1Berechnen()
+{
+    Grid& g = *Hauptfenster->tblN1Noten;
+    const int32_t fach = gewaehltesFach();
+    if (fach <= 0)
+        return;
+    const int i = FachIndex(fach);
+    if (i < 0)
+        return;
+    const Berechnungsart art = BerechnungsartAktuell();
+    const std::array<float, 3> grenzen = Halbjahresgrenzen(Faecher[i]);
+    for (int r = 2; r <= g.Rows() - 2; ++r)
+        DurchschnittSchreiben(g, r, grenzen, art);
+}
+
+void Noten1Spaltenbreiten()
+{
+    SpaltenbreitenSetzen(*Hauptfenster->tblN1Noten);
+}
