@@ -27,9 +27,6 @@ void schreibeRoh(const QString& pfad, const QByteArray& bytes)
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.write(bytes);
 }
-
-    void (*alterHandler_)(int) = nullptr;
-};
 }
 
 TEST(Textdatei, SchreibtCrLfInWindows1252UndLiestZurueck)
