@@ -279,7 +279,7 @@ TEST_F(Parameterdatei, VollePlatteBeimSchliessenMeldetUndBehaeltDieDatei)
                       Antwort::OK, Titel);
     {
         Dateigroessengrenze grenze(64);
-        EXPECT_FALSE(ParameterDateiSchreiben());
+        EXPECT_EQ(ParameterDateiSchreiben(), ParameterDateiErgebnis::Fehlgeschlagen);
     }
     meldungen.PruefeAlleGezeigt();
     EXPECT_EQ(bytesLesen(iniPfad()), HandgemachteDatei.toStdString());
