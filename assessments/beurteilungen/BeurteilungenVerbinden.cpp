@@ -95,5 +95,5 @@ void BeurteilungenVerbinden(frmMain& f)
     e->KeyDown = [](int& KeyCode, int Shift) { txtBEingabe2_KeyDown(KeyCode, Shift); };
     e->Validate = [] { txtBEingabe2_Validate(); };
 
-    BewertungswahlAnlegen();
+    BewertungswahlAnlegen(f);
 }

@@ -45,9 +45,8 @@ void GesichtMalen(PictureBox& bild, int art)
 std::array<PictureBox*, 3> picSmiley{};
 Shape* spSmileySelect = nullptr;
 
-void BewertungswahlAnlegen()
+void BewertungswahlAnlegen(frmMain& f)
 {
-    frmMain& f = *Hauptfenster;
     const QString tipps[3] = {QStringLiteral("positive Formulierung"), QStringLiteral("neutrale Formulierung"),
                               QStringLiteral("negative Formulierung")};
     spSmileySelect = new Shape(QStringLiteral("spSmileySelect"), f.picSmileyContainer);

@@ -24,7 +24,7 @@ void FloskelBearbeiten();
 void FormulierungenNeu();
 
 // The rating selector's pictures and frame, made once inside picSmileyContainer.
-void BewertungswahlAnlegen();
+void BewertungswahlAnlegen(class frmMain& f);
 
 // Handlers of frmMain.
 void tvBFloskel_Click();
