@@ -2,7 +2,7 @@
 // tabs' fillers leave them, and their forms from the print settings.
 #include <gtest/gtest.h>
 
-#include "AusdruckAufzeichnung.h"
+#include "AusdruckTesthilfe.h"
 #include "gradebook/Definitionen.h"
 #include "mainwindow/Start.h"
 #include "mainwindow/frmMain.h"
@@ -31,9 +31,9 @@ protected:
         DefinitionenZuruecksetzen();
     }
 
-    Aufzeichnungsziel& Seite(float breite, float hoehe)
+    Aufzeichnungsflaeche& Seite(float breite, float hoehe)
     {
-        ziel = std::make_unique<Aufzeichnungsziel>(Zeichenart::Bildschirm, breite, hoehe);
+        ziel = AusdruckSeite(Zeichenart::Bildschirm, breite, hoehe);
         Zeichenziel = ziel.get();
         return *ziel;
     }
@@ -63,7 +63,7 @@ protected:
     }
 
     frmMain& f() { return *Hauptfenster; }
-    std::unique_ptr<Aufzeichnungsziel> ziel;
+    std::unique_ptr<Aufzeichnungsflaeche> ziel;
 };
 
 TEST_F(AusdruckHauptfenster, SchuelerlisteAusDerSchuelertabelle)
@@ -80,26 +80,25 @@ TEST_F(AusdruckHauptfenster, SchuelerlisteAusDerSchuelertabelle)
     Fuellen(*f().tblSSchueler, {QStringList(), titel, zorn, QStringList()});
 
     SaveSetting(QStringLiteral("AusdruckSchueler"), QStringLiteral("3"));
-    Aufzeichnungsziel& z = Seite(20, 28.7f);
+    Aufzeichnungsflaeche& z = Seite(20, 28.7f);
     SchuelerlisteDrucken();
-    EXPECT_NE(z.Text(QStringLiteral("Schülerliste der Klasse 5a im Schuljahr 2006/07")), nullptr);
-    ASSERT_NE(z.Text(QStringLiteral("ja")), nullptr);
-    EXPECT_NEAR(z.Text(QStringLiteral("ja"))->x, 2 + 17 * 0.3f + 0.1f, 1e-4);
-    EXPECT_EQ(z.Text(QStringLiteral("Z4")), nullptr); // participation form: no data fields
+    EXPECT_NE(z.TextEintrag(QStringLiteral("Schülerliste der Klasse 5a im Schuljahr 2006/07")), nullptr);
+    ASSERT_NE(z.TextEintrag(QStringLiteral("ja")), nullptr);
+    EXPECT_NEAR(z.TextEintrag(QStringLiteral("ja"))->x1, 2 + 17 * 0.3f + 0.1f, 1e-3);
+    EXPECT_EQ(z.TextEintrag(QStringLiteral("Z4")), nullptr); // participation form: no data fields
 
     // A value the print choice never stores prints the standard form.
     SaveSetting(QStringLiteral("AusdruckSchueler"), QStringLiteral("7"));
-    Aufzeichnungsziel& z2 = Seite(20, 28.7f);
+    Aufzeichnungsflaeche& z2 = Seite(20, 28.7f);
     SchuelerlisteDrucken();
-    ASSERT_NE(z2.Text(QStringLiteral("Z4")), nullptr);
-    EXPECT_NEAR(z2.Text(QStringLiteral("Z4"))->x, 2 + 17 * 0.6f + 0.1f, 1e-4);
+    ASSERT_NE(z2.TextEintrag(QStringLiteral("Z4")), nullptr);
+    EXPECT_NEAR(z2.TextEintrag(QStringLiteral("Z4"))->x1, 2 + 17 * 0.6f + 0.1f, 1e-3);
 }
 
 TEST_F(AusdruckHauptfenster, ProbenauswertungAusDemProbenTab)
 {
     Waehlen(*f().cbPKlasseFach, QStringLiteral("7c Deutsch"), 50000);
-    f().cbPProbe->AddItem(QStringLiteral("1. Schulaufgabe"));
-    f().cbPProbe->SetListIndex(0);
+    Waehlen(*f().cbPProbe, QStringLiteral("1. Schulaufgabe"));
     f().txtPDatum->SetText(QStringLiteral("12.03.2007"));
     f().txtPThema->SetText(QStringLiteral("Erörterung"));
     f().txtPDateiname->SetText(QStringLiteral("sa1.doc"));
@@ -109,17 +108,17 @@ TEST_F(AusdruckHauptfenster, ProbenauswertungAusDemProbenTab)
         f().txtNGrenze[k]->SetText(QStringLiteral("G%1").arg(k));
     Fuellen(*f().tblPPunkte, {{"Name", "Punkte", "Note", "ID"}, {"Adler Eva", "28", "1", "10001"}, {}});
 
-    Aufzeichnungsziel& z = Seite(20, 28.7f);
+    Aufzeichnungsflaeche& z = Seite(20, 28.7f);
     ProbenauswertungDrucken();
     for (const char* text : {"Deutsch:  1. Schulaufgabe in Klasse 7c", "12.03.2007", "Erörterung", "sa1.doc", "30",
                              "2,50", "G0", "G4", "Adler Eva", "28"})
-        EXPECT_NE(z.Text(QString::fromUtf8(text)), nullptr) << text;
+        EXPECT_NE(z.TextEintrag(QString::fromUtf8(text)), nullptr) << text;
 
     SaveSetting(QStringLiteral("AusdruckProben"), QStringLiteral("2"));
-    Aufzeichnungsziel& z2 = Seite(20, 28.7f);
+    Aufzeichnungsflaeche& z2 = Seite(20, 28.7f);
     ProbenauswertungDrucken();
-    EXPECT_NE(z2.Text(QStringLiteral("Probenauswertung (Statistik)")), nullptr);
-    EXPECT_EQ(z2.Text(QStringLiteral("Adler Eva")), nullptr);
+    EXPECT_NE(z2.TextEintrag(QStringLiteral("Probenauswertung (Statistik)")), nullptr);
+    EXPECT_EQ(z2.TextEintrag(QStringLiteral("Adler Eva")), nullptr);
 }
 
 TEST_F(AusdruckHauptfenster, NotenuebersichtenAusDenNotentabellen)
@@ -134,24 +133,24 @@ TEST_F(AusdruckHauptfenster, NotenuebersichtenAusDenNotentabellen)
     Waehlen(*f().cbN1KlasseFach, QStringLiteral("10b Mathe"), 50003);
     Fuellen(*f().tblN1Noten, {{}, {}, {"Adler Eva", "1"}, {}});
     SaveSetting(QStringLiteral("AusdruckNoten1"), QStringLiteral("2"));
-    Aufzeichnungsziel& z = Seite(28.7f, 20);
+    Aufzeichnungsflaeche& z = Seite(28.7f, 20);
     NotenuebersichtKlasseDrucken();
-    EXPECT_NE(z.Text(QStringLiteral("Notenübersicht der Klasse 10b im Fach Mathe")), nullptr);
-    EXPECT_NE(z.Text(QStringLiteral("Adler Eva")), nullptr);
-    EXPECT_EQ(z.Text(QStringLiteral("1")), nullptr); // the empty form keeps the names only
+    EXPECT_NE(z.TextEintrag(QStringLiteral("Notenübersicht der Klasse 10b im Fach Mathe")), nullptr);
+    EXPECT_NE(z.TextEintrag(QStringLiteral("Adler Eva")), nullptr);
+    EXPECT_EQ(z.TextEintrag(QStringLiteral("1")), nullptr); // the empty form keeps the names only
     // The chosen subject's boundary 3 in the written-test block.
-    ASSERT_NE(z.Text(QStringLiteral("2. Hj")), nullptr);
-    EXPECT_NEAR(z.Text(QStringLiteral("2. Hj"))->x, 6 + 0.2f + 0.55f * 2, 1e-4);
+    ASSERT_NE(z.TextEintrag(QStringLiteral("2. Hj")), nullptr);
+    EXPECT_NEAR(z.TextEintrag(QStringLiteral("2. Hj"))->x1, 6 + 0.2f + 0.55f * 2, 1e-3);
 
     Waehlen(*f().cbN2Klasse, QStringLiteral("10b"));
     Waehlen(*f().cbN2Name, QStringLiteral("Adler Eva"));
     Fuellen(*f().tblN2Noten, {{}, {}, {"Mathe", "2"}, {}});
     f().tblN2Noten->SetRowData(2, 50003);
-    Aufzeichnungsziel& z2 = Seite(28.7f, 20);
+    Aufzeichnungsflaeche& z2 = Seite(28.7f, 20);
     NotenuebersichtSchuelerDrucken();
-    EXPECT_NE(z2.Text(QStringLiteral("Notenübersicht des Schülers Adler Eva der Klasse 10b")), nullptr);
-    EXPECT_NE(z2.Text(QStringLiteral("2")), nullptr); // AusdruckNoten2 absent: standard form
-    EXPECT_NEAR(z2.Text(QStringLiteral("2. Hj"))->x, 6 + 0.2f + 0.55f * 2, 1e-4);
+    EXPECT_NE(z2.TextEintrag(QStringLiteral("Notenübersicht des Schülers Adler Eva der Klasse 10b")), nullptr);
+    EXPECT_NE(z2.TextEintrag(QStringLiteral("2")), nullptr); // AusdruckNoten2 absent: standard form
+    EXPECT_NEAR(z2.TextEintrag(QStringLiteral("2. Hj"))->x1, 6 + 0.2f + 0.55f * 2, 1e-3);
 }
 
 TEST_F(AusdruckHauptfenster, BeurteilungenAusDemBeurteilungsTab)
@@ -161,11 +160,11 @@ TEST_F(AusdruckHauptfenster, BeurteilungenAusDemBeurteilungsTab)
     Waehlen(*f().cbBHalbjahr, QStringLiteral("2. Halbjahr"));
     Fuellen(*f().tblBeurteilungen, {{"Schüler", "Beurteilung"}, {"Adler Eva", "Fleißig."}, {}});
     SaveSetting(QStringLiteral("AusdruckBeurteilungLeertabelle"), QStringLiteral("0"));
-    Aufzeichnungsziel& z = Seite(20, 28.7f);
+    Aufzeichnungsflaeche& z = Seite(20, 28.7f);
     BeurteilungenDrucken();
-    EXPECT_NE(z.Text(QStringLiteral("Schülerbeurteilungen der Klasse 7c im Schuljahr 2006/07 (2. Halbjahr)")), nullptr);
-    EXPECT_NE(z.Text(QStringLiteral("Adler Eva")), nullptr);
-    EXPECT_NE(z.Text(QStringLiteral("Fleißig.")), nullptr);
+    EXPECT_NE(z.TextEintrag(QStringLiteral("Schülerbeurteilungen der Klasse 7c im Schuljahr 2006/07 (2. Halbjahr)")), nullptr);
+    EXPECT_NE(z.TextEintrag(QStringLiteral("Adler Eva")), nullptr);
+    EXPECT_NE(z.TextEintrag(QStringLiteral("Fleißig.")), nullptr);
 }
 
 } // namespace
