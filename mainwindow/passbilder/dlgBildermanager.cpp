@@ -136,6 +136,10 @@ dlgBildermanager::dlgBildermanager(QWidget* parent) : QDialog(parent)
     btBBildLöschen = knopf(QStringLiteral("btBBildLöschen"), QStringLiteral("Passbild löschen"), fSchüler);
     Verschieben(btBBildLöschen, 120, 8160, 2175, 495);
 
+    // White boxes show where the photos go before there is one.
+    for (PictureBox* box : {picBBild, picBAusschnitt, picBPassbild})
+        box->SetBackColor(palette().color(QPalette::Base));
+
     tmFiles = new Zeitgeber(QStringLiteral("tmFiles"), this, 1000);
     tmBild = new Zeitgeber(QStringLiteral("tmBild"), this, 1);
 
@@ -397,7 +401,6 @@ void dlgBildermanager::KlassenlisteFuellen()
             wahl = cbBKlasse->NewIndex();
     }
     if (cbBKlasse->ListCount() == 0) {
-        tblBSchueler->SetRows(1);
         tblBSchueler->SetRows(2);
         tblBSchueler->Clear();
         tblBSchueler->SetTextMatrix(0, 0, QStringLiteral("Schüler"));
@@ -416,7 +419,6 @@ void dlgBildermanager::SchuelertabelleFuellen()
 {
     Grid& g = *tblBSchueler;
     g.setUpdatesEnabled(false);
-    g.SetRows(1);
     g.SetRows(2);
     g.Clear();
     for (int j = 0; j < 10 && !Klassenteile[j].isEmpty(); ++j) {
@@ -439,6 +441,10 @@ void dlgBildermanager::SchuelertabelleFuellen()
         g.RemoveItem(1);
     if (g.Rows() >= 3)
         g.Sortieren(1, g.Rows() - 1, 0, Grid::Sortierung::TextAufsteigend);
+    // A new list starts on its first student.
+    EreignisseAktiv = false;
+    g.SetRow(1);
+    g.SetCol(0);
     g.setUpdatesEnabled(true);
     PassbilderMarkieren();
 }

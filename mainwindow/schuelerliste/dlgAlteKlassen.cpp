@@ -111,7 +111,6 @@ void dlgAlteKlassen::Form_Activate()
 void dlgAlteKlassen::SchuelerlisteLeeren()
 {
     Grid& g = *tblSchueler;
-    g.SetRows(1);
     g.SetRows(2);
     g.Clear();
     g.SetRowData(1, 0);

@@ -173,7 +173,6 @@ void dlgImport::ImportlisteLesen()
     const QStringList spalten = ImportDatenspalten(maske_);
     Grid& g = *tblImport;
     g.setUpdatesEnabled(false);
-    g.SetRows(1);
     g.SetRows(2);
     g.SetCols(2 + int(spalten.size()));
     g.Clear();

@@ -195,6 +195,12 @@ TEST_F(Bildermanager, KlassenNamenUndBildauswahl)
         dlg.show();
         QApplication::processEvents();
         const Grid& g = *dlg.tblBSchueler;
+        // Opened without a current class: the first class, its first student chosen.
+        EXPECT_EQ(dlg.cbBKlasse->Text(), QStringLiteral("5a"));
+        EXPECT_EQ(namen(g), QStringList({"Berg Anna", "Zorn Max"}));
+        EXPECT_EQ(g.Row(), 1);
+        EXPECT_EQ(g.CellBackColor(1, 0), QColor(240, 220, 220));
+        EXPECT_NE(g.CellBackColor(2, 0), QColor(240, 220, 220));
         // A typed designation lists the students of both classes, sorted by name.
         dlg.cbBKlasse->SetText(QStringLiteral("5ab"));
         EXPECT_EQ(namen(g), QStringList({"Adler Eva", "Berg Anna", "Zorn Max"}));
@@ -218,6 +224,34 @@ TEST_F(Bildermanager, KlassenNamenUndBildauswahl)
         d.reject();
     });
     meldungen.Erwarte(QStringLiteral("Das Bild hat ein ungültiges Format oder ist nicht mehr vorhanden!"));
+    BildermanagerZeigen();
+}
+
+TEST_F(Bildermanager, GruppenfotosLoeschenUndOrdnerWache)
+{
+    schreiben(TestDatei(QStringLiteral("bilder/alt.bmp")), "alt");
+    DialogSkript dialoge;
+    MeldungsSkript meldungen;
+    dialoge.Modal("dlgBildermanager", [&](QDialog& d) {
+        auto& dlg = static_cast<dlgBildermanager&>(d);
+        gruppenfotoWaehlen(dlg);
+        dlg.File1->selectAll();
+        TasteDruecken(dlg.File1, Qt::Key_Delete); // No
+        EXPECT_EQ(dlg.File1->count(), 2);
+        TasteDruecken(dlg.File1, Qt::Key_Backspace); // Yes
+        EXPECT_EQ(dlg.File1->count(), 0);
+        EXPECT_FALSE(QFileInfo::exists(TestDatei(QStringLiteral("bilder/gruppe.bmp"))));
+        EXPECT_FALSE(dlg.Gruppenfoto().isNull()); // the loaded photo stays
+
+        // The shown folder vanishes: within a tick the lists go to the program's folder.
+        ASSERT_TRUE(QDir(TestDatei(QStringLiteral("bilder"))).removeRecursively());
+        dlg.tmFiles_Timer();
+        EXPECT_EQ(dlg.Dir1->Path(), TestDatei(QStringLiteral("programm")));
+        EXPECT_EQ(dlg.File1->Path(), TestDatei(QStringLiteral("programm")));
+        d.reject();
+    });
+    meldungen.Erwarte(QStringLiteral("Wollen Sie wirklich die markierten Dateien endgültig löschen?"), Antwort::Nein);
+    meldungen.Erwarte(QStringLiteral("Wollen Sie wirklich die markierten Dateien endgültig löschen?"), Antwort::Ja);
     BildermanagerZeigen();
 }
 

@@ -135,6 +135,32 @@ TEST_F(ListenImport, NeinUndAbbruchNehmenNichtsAuf)
     EXPECT_EQ(AnzahlSchueler, 3);
 }
 
+TEST_F(ListenImport, LeereZeileGibtKeinenSchueler)
+{
+    QFile f(liste);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write("Kern, Udo\r\n\r\n  \r\nLang, Ida\r\n");
+    f.close();
+    DialogSkript dialoge;
+    MeldungsSkript meldungen;
+    dialoge.Modal("dlgImport", [&](QDialog& d) {
+        auto& dlg = static_cast<dlgImport&>(d);
+        dlg.btOpen->click();
+        ASSERT_EQ(dlg.tblImport->Rows(), 5);
+        EXPECT_EQ(dlg.tblImport->TextMatrix(2, 0), QStringLiteral("nein")); // the empty line is a row
+        dlg.btAlle->click();
+        dlg.btImport->click();
+    });
+    dialoge.Datei(liste);
+    meldungen.Erwarte(QStringLiteral("Wollen Sie wirklich alle markierten Schüler in die Klasse 5a aufnehmen ?"),
+                      Antwort::Ja);
+    ImportZeigen();
+    // Rows without a name make no nameless students.
+    ASSERT_EQ(AnzahlSchueler, 5);
+    EXPECT_EQ(Schueler[3].Name, QStringLiteral("Kern Udo"));
+    EXPECT_EQ(Schueler[4].Name, QStringLiteral("Lang Ida"));
+}
+
 TEST_F(ListenImport, KapazitaetWirdVorherGeprueft)
 {
     // Room for one more student only: the batch of three is refused as a whole.
