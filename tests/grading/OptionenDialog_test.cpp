@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "common/Skript.h"
+#include "common/Testumgebung.h"
 #include "controls/Eingaben.h"
 #include "gradebook/DatenbankParameter.h"
 #include "gradebook/Definitionen.h"
@@ -311,6 +312,25 @@ TEST_F(OptionenDialog, VerweigerteDateiBleibtUndWirdGemeldet)
     EXPECT_EQ(iniBytes(), vorher);
     EXPECT_EQ(Parameter.Probenbezeichnung[1], QStringLiteral("Probe"));
     EXPECT_TRUE(DatenGeaendert);
+}
+
+TEST_F(OptionenDialog, FehlgeschlagenesSchreibenZeigtNurDieMeldungDesSchreibers)
+{
+    // A program folder below a regular file cannot receive the file.
+    QFile sperre(TestDatei(QStringLiteral("sperre")));
+    ASSERT_TRUE(sperre.open(QIODevice::WriteOnly));
+    sperre.close();
+    ProgrammOrdnerSetzen(TestDatei(QStringLiteral("sperre/programm")));
+    MeldungsSkript meldungen;
+    meldungen.Erwarte(QStringLiteral("Die Parameter-Datei LEISTUNGSKONTOR.INI konnte nicht gespeichert werden!"));
+    zeigen([](dlgOptions& dlg) {
+        dlg.txtProbenBezeichnung2[0]->SetText(QStringLiteral("LZK"));
+        dlg.btOK->click();
+        EXPECT_FALSE(dlg.isVisible()); // closes all the same
+    });
+    meldungen.PruefeAlleGezeigt();
+    EXPECT_EQ(meldungen.Gezeigt().size(), 1u);
+    EXPECT_EQ(Parameter.ExtemporalenBezeichnung[1], QStringLiteral("LZK"));
 }
 
 TEST_F(OptionenDialog, EditorFolgtDenTastenUndBleibtAmRand)
