@@ -1,9 +1,13 @@
-// stub: printing, preview and exports replace this file.
+// stub: printing and preview replace this file.
 #include "mainwindow/MenueZiele.h"
+#include "printing/auftrag/Druckansicht.h"
+#include "printing/auftrag/Druckauftrag.h"
 
-void SchuelerlisteExportieren() {}
-void NotenlisteExportieren() {}
-void BeurteilungenExportieren() {}
 void DruckvorschauZeigen() {}
-void DruckauswahlZeigen() {}
 void AusdruckStarten() {}
+void VorschauVorbereiten() {}
+void DruckansichtOeffnen() {}
+bool DruckansichtSichtbar() { return false; }
+void DruckansichtZeichnen() {}
+void DruckansichtVerbergen() {}
+void DruckseiteBeenden() {}
