@@ -23,18 +23,6 @@ void TitelVorbelegen()
         Parameter.SchuelerdatenTitel[k] = QString::fromLatin1(StandardTitel[k - 1]);
 }
 
-// A change date ("24.02.") joined with 1999 and read as a date.
-bool WechselDatumLesen(const QString& text, QDate& datum)
-{
-    const QString voll = (text + QStringLiteral("1999")).trimmed();
-    datum = QDate::fromString(voll, QStringLiteral("d.M.yyyy"));
-    if (!datum.isValid())
-        datum = QLocale().toDate(voll, QLocale::ShortFormat);
-    if (!datum.isValid())
-        datum = QLocale().toDate(voll, QStringLiteral("d.M.yyyy"));
-    return datum.isValid();
-}
-
 // False when the text is no date; an out-of-range date is replaced either way.
 bool WechselPruefen(QString& wechsel, const QDate& von, const QDate& bis, const char* vorgabe)
 {
@@ -49,6 +37,17 @@ bool WechselPruefen(QString& wechsel, const QDate& von, const QDate& bis, const 
 }
 
 } // namespace
+
+bool WechselDatumLesen(const QString& text, QDate& datum)
+{
+    const QString voll = (text + QStringLiteral("1999")).trimmed();
+    datum = QDate::fromString(voll, QStringLiteral("d.M.yyyy"));
+    if (!datum.isValid())
+        datum = QLocale().toDate(voll, QLocale::ShortFormat);
+    if (!datum.isValid())
+        datum = QLocale().toDate(voll, QStringLiteral("d.M.yyyy"));
+    return datum.isValid();
+}
 
 QStringList Schuljahre()
 {

@@ -1,6 +1,7 @@
 #pragma once
 // The part of Parameter that is saved with a grade database: defaults, validation,
 // today's school year, and starting a new, empty, untitled database.
+#include <QDate>
 #include <QString>
 #include <QStringList>
 
@@ -8,6 +9,11 @@
 QStringList Schuljahre();
 // The school year of today by the program's clock (Uhr.h): from 15 August on the new one.
 QString SchuljahrHeute();
+
+// A change date ("24.02.") joined with 1999 and read as a date; false when it forms
+// none. The options dialog checks the dates with the same rule, so that a date it
+// accepts is never replaced when the database is read again.
+bool WechselDatumLesen(const QString& text, QDate& datum);
 
 // The ten saved parameters and the 14 student data titles to their defaults.
 void ParameterVorbelegen();

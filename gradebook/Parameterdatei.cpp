@@ -62,7 +62,7 @@ QString einzeilig(QString text)
 
 void ParameterDateiLesen()
 {
-    MaxNote = IntegerWert(GetSetting(QStringLiteral("MaxNote"), QStringLiteral("6")));
+    MaxNote = IntegerWert(GetSetting(QStringLiteral("MaxNote"), QStringLiteral("6"))) == 5 ? 5 : 6;
 
     const QString pfad = ProgrammDatei(Dateiname);
     QStringList zeilen;
@@ -117,11 +117,11 @@ void ParameterDateiLesen()
     }
 }
 
-bool ParameterDateiSchreiben()
+ParameterDateiErgebnis ParameterDateiSchreiben()
 {
     const QString pfad = ProgrammDatei(Dateiname);
     if (pfad == gesperrteDatei())
-        return false;
+        return ParameterDateiErgebnis::Verweigert;
 
     const QString wertungKopf = QStringLiteral("Wertung\tNote1\tNote2\tNote3\tNote4\tNote5");
     QStringList zeilen{Kopfzeile, AbschnittEigene, wertungKopf};
@@ -141,7 +141,7 @@ bool ParameterDateiSchreiben()
 
     if (!TextdateiSchreiben(pfad, zeilen)) {
         MsgBox(QStringLiteral("Die Parameter-Datei LEISTUNGSKONTOR.INI konnte nicht gespeichert werden!"));
-        return false;
+        return ParameterDateiErgebnis::Fehlgeschlagen;
     }
-    return true;
+    return ParameterDateiErgebnis::Geschrieben;
 }

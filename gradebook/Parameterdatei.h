@@ -2,12 +2,18 @@
 // The parameter file "Leistungskontor.ini" in the program folder: the three
 // grade-boundary distributions and the test names of the grade levels 1 to 13.
 
-// Takes MaxNote from the settings, then the distributions and test names from the file.
+// Takes MaxNote from the settings (anything but 5 counts as 6, so that every index
+// derived from the scale stays in range), then the distributions and test names from the file.
 // What the file does not name keeps its value. A file that cannot be read, or that
 // has a foreign first line, gives a message and leaves the tables as they are.
 void ParameterDateiLesen();
 
+enum class ParameterDateiErgebnis {
+    Geschrieben,
+    Verweigert,    // the reader refused this file in this session: left alone, no message
+    Fehlgeschlagen // the write failed; the writer has shown its message
+};
+
 // Writes the file from the current tables (atomically). A file that the reader refused
-// in this session is left alone, so that closing the program cannot wipe it; the
-// result is then false. A failed write shows a message and gives false too.
-bool ParameterDateiSchreiben();
+// in this session is left alone, so that closing the program cannot wipe it.
+ParameterDateiErgebnis ParameterDateiSchreiben();

@@ -8,6 +8,3 @@ void NeuerSchuelerTeilnahmeZeigen(const QString& klasse, const QString& name)
 {
     NeuerSchueler2Zeigen(Hauptfenster, klasse, name);
 }
-
-// PENDING: dlgAlteKlassen belongs to a later step; until then the button opens nothing.
-void AlteKlassenZeigen() {}

@@ -73,6 +73,11 @@ bool DateiKopierenErsetzen(const QString& quelle, const QString& ziel)
     return BytesLesen(quelle, bytes) && ErsetzenDurch(ziel, bytes);
 }
 
+bool DateiSchreibenErsetzen(const QString& pfad, const QByteArray& bytes)
+{
+    return ErsetzenDurch(pfad, bytes);
+}
+
 bool TextdateiAnhaengen(const QString& pfad, const QStringList& zeilen)
 {
     QFile datei(pfad);

@@ -19,5 +19,8 @@ bool TextdateiSchreiben(const QString& pfad, const QStringList& zeilen);
 // target is refused as well.
 bool DateiKopierenErsetzen(const QString& quelle, const QString& ziel);
 
+// Writes the bytes over the file in the same atomic way (a picture, for instance).
+bool DateiSchreibenErsetzen(const QString& pfad, const QByteArray& bytes);
+
 // Appends the lines, each followed by CR LF (the error log); false on failure.
 bool TextdateiAnhaengen(const QString& pfad, const QStringList& zeilen);

@@ -116,13 +116,13 @@ TEST_F(Parameterdatei, HandgemachteDateiLiestInDieTabellenUndSchreibtSichByteGle
     EXPECT_EQ(Parameter.ExtemporalenBezeichnung[13], QStringLiteral("Kurzarbeit"));
 
     iniSchreiben("veraltet");
-    ASSERT_TRUE(ParameterDateiSchreiben());
+    ASSERT_EQ(ParameterDateiSchreiben(), ParameterDateiErgebnis::Geschrieben);
     EXPECT_EQ(bytesLesen(iniPfad()), HandgemachteDatei.toStdString());
 
     // A table row whose first value is 0 is left out; a TAB in a name must not split the line.
     BLLVVerteilung[12][0] = 0;
     Parameter.Probenbezeichnung[3] = QStringLiteral("Probe\tA");
-    ASSERT_TRUE(ParameterDateiSchreiben());
+    ASSERT_EQ(ParameterDateiSchreiben(), ParameterDateiErgebnis::Geschrieben);
     QByteArray erwartet = HandgemachteDatei;
     erwartet.replace("12\t10,5\t9\t7,5\t6\t3\r\n", "");
     erwartet.replace("3\tProbe\t", "3\tProbe A\t");
@@ -249,7 +249,7 @@ TEST_F(Parameterdatei, NichtGeleseneDateiWirdBeimSchliessenNichtUeberschrieben)
         EXPECT_FLOAT_EQ(BLLVVerteilung[20][0], 7);
 
         // The close of the main window writes the parameter file: the user's file stays.
-        EXPECT_FALSE(ParameterDateiSchreiben());
+        EXPECT_EQ(ParameterDateiSchreiben(), ParameterDateiErgebnis::Verweigert);
         if (fall.ordner)
             EXPECT_TRUE(QFileInfo(iniPfad()).isDir());
         else
@@ -263,7 +263,7 @@ TEST_F(Parameterdatei, NichtGeleseneDateiWirdBeimSchliessenNichtUeberschrieben)
     iniSchreiben(HandgemachteDatei);
     ParameterDateiLesen();
     BLLVVerteilung[12][0] = 0;
-    EXPECT_TRUE(ParameterDateiSchreiben());
+    EXPECT_EQ(ParameterDateiSchreiben(), ParameterDateiErgebnis::Geschrieben);
     EXPECT_EQ(bytesLesen(iniPfad()), QByteArray(HandgemachteDatei).replace("12\t10,5\t9\t7,5\t6\t3\r\n", "").toStdString());
 }
 
@@ -279,7 +279,7 @@ TEST_F(Parameterdatei, FehlenderOrdnerWirdGemeldetUndNichtsGeschrieben)
     Parameter.Probenbezeichnung[1] = QStringLiteral("Probe");
     meldungen.Erwarte(QStringLiteral("Die Parameter-Datei LEISTUNGSKONTOR.INI konnte nicht gespeichert werden!"),
                       Antwort::OK, Titel);
-    EXPECT_FALSE(ParameterDateiSchreiben());
+    EXPECT_EQ(ParameterDateiSchreiben(), ParameterDateiErgebnis::Fehlgeschlagen);
     meldungen.PruefeAlleGezeigt();
 
     meldungen.Erwarte(Lesemeldung, Antwort::OK, Titel);
@@ -287,8 +287,23 @@ TEST_F(Parameterdatei, FehlenderOrdnerWirdGemeldetUndNichtsGeschrieben)
     meldungen.PruefeAlleGezeigt();
     EXPECT_EQ(MaxNote, 6);
     EXPECT_EQ(Parameter.Probenbezeichnung[1], QStringLiteral("Probe"));
-    EXPECT_FALSE(ParameterDateiSchreiben()); // refused file: left alone, no second message
+    EXPECT_EQ(ParameterDateiSchreiben(), ParameterDateiErgebnis::Verweigert); // refused file: left alone, no second message
     EXPECT_EQ(meldungen.Gezeigt().size(), 2u);
+}
+
+TEST_F(Parameterdatei, NotensystemAusDenEinstellungenIstImmer6Oder5)
+{
+    // An edited settings file must not give a scale the option index and grids cannot show.
+    const struct {
+        const char* einstellung;
+        int16_t erwartet;
+    } faelle[] = {{"5", 5}, {"6", 6}, {"7", 6}, {"4", 6}, {"0", 6}, {"-1", 6}, {"abc", 6}, {"", 6}, {"99999", 6}};
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(fall.einstellung);
+        SaveSetting(QStringLiteral("MaxNote"), QString::fromLatin1(fall.einstellung));
+        ParameterDateiLesen();
+        EXPECT_EQ(MaxNote, fall.erwartet);
+    }
 }
 
 TEST_F(Parameterdatei, MitgelieferteDateiIstPlausibelUndSchreibtSichByteGleich)
@@ -335,7 +350,7 @@ TEST_F(Parameterdatei, MitgelieferteDateiIstPlausibelUndSchreibtSichByteGleich)
     EXPECT_EQ(Parameter.ExtemporalenBezeichnung[13], QStringLiteral("Extemporale"));
 
     QFile::remove(iniPfad());
-    ASSERT_TRUE(ParameterDateiSchreiben());
+    ASSERT_EQ(ParameterDateiSchreiben(), ParameterDateiErgebnis::Geschrieben);
     EXPECT_EQ(bytesLesen(iniPfad()), vorgabe);
 }
 
@@ -365,7 +380,7 @@ TEST_F(Parameterdatei, DISABLED_VorgabeErzeugen)
         Parameter.Probenbezeichnung[k] = k <= 4 ? QStringLiteral("Probe") : QStringLiteral("Schulaufgabe");
         Parameter.ExtemporalenBezeichnung[k] = k <= 4 ? QStringLiteral("Lernzielkontrolle") : QStringLiteral("Extemporale");
     }
-    ASSERT_TRUE(ParameterDateiSchreiben());
+    ASSERT_EQ(ParameterDateiSchreiben(), ParameterDateiErgebnis::Geschrieben);
     const QString ziel = qEnvironmentVariable("LK_VORGABE_ZIEL");
     ASSERT_FALSE(ziel.isEmpty());
     QFile::remove(ziel);

@@ -1,4 +1,0 @@
-// stub: the options dialog replaces this file.
-#include "mainwindow/MenueZiele.h"
-
-void OptionenZeigen() {}

@@ -1,0 +1,130 @@
+#include "mainwindow/schuelerliste/Importliste.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+#include "gradebook/Definitionen.h"
+#include "platform/Codec1252.h"
+
+namespace {
+// A list of 199 lines is small; this bound keeps a huge file from filling the memory.
+constexpr qint64 MaxListenBytes = 16 * 1024 * 1024;
+
+QString FeldBereinigen(QString feld)
+{
+    for (QChar& c : feld)
+        if (c == u'\t' || c == u'\r' || c == u'\n')
+            c = u' ';
+    return feld;
+}
+}
+
+Importmaske ImportmaskeZerlegen(const QString& maske)
+{
+    Importmaske m;
+    qsizetype p1 = maske.indexOf(u'%');
+    qsizetype p2 = p1 < 0 ? -1 : maske.indexOf(u'%', p1 + 1);
+    while (p1 >= 0 && p2 >= 0 && m.Schluesselwoerter.size() < MaxSchluesselwoerter) {
+        m.Schluesselwoerter.append(maske.mid(p1 + 1, p2 - p1 - 1));
+        const qsizetype p3 = maske.indexOf(u'%', p2 + 1);
+        m.Trenner.append(p3 >= 0 ? maske.mid(p2 + 1, p3 - p2 - 1) : QString());
+        p1 = p3;
+        p2 = p1 < 0 ? -1 : maske.indexOf(u'%', p1 + 1);
+    }
+    return m;
+}
+
+int SchuelerdatenIndex(const QString& schluesselwort)
+{
+    for (int i = 1; i <= 14; ++i)
+        if (Parameter.SchuelerdatenTitel[i] == schluesselwort)
+            return i;
+    return 0;
+}
+
+Feldart FeldartVon(const QString& schluesselwort)
+{
+    if (schluesselwort.compare(QLatin1String("Vorname"), Qt::CaseInsensitive) == 0)
+        return Feldart::Vorname;
+    if (schluesselwort.compare(QLatin1String("Name"), Qt::CaseInsensitive) == 0)
+        return Feldart::Name;
+    return SchuelerdatenIndex(schluesselwort) >= 1 ? Feldart::Daten : Feldart::Ueberspringen;
+}
+
+QStringList ImportDatenspalten(const Importmaske& maske)
+{
+    QStringList spalten;
+    for (const QString& k : maske.Schluesselwoerter)
+        if (FeldartVon(k) == Feldart::Daten)
+            spalten.append(k);
+    return spalten;
+}
+
+Importzeile ImportzeileZerlegen(const QString& zeile, const Importmaske& maske)
+{
+    Importzeile z;
+    QString rest = zeile;
+    for (qsizetype k = 0; k < maske.Schluesselwoerter.size(); ++k) {
+        const QString& trenner = maske.Trenner[k];
+        const qsizetype pos = trenner.isEmpty() ? -1 : rest.indexOf(trenner);
+        QString feld;
+        if (pos < 0) {
+            feld = rest;
+            rest.clear();
+        } else {
+            feld = rest.left(pos);
+            rest = rest.mid(pos + trenner.size());
+        }
+        feld = FeldBereinigen(feld);
+        switch (FeldartVon(maske.Schluesselwoerter[k])) {
+        case Feldart::Vorname:
+            z.Name = z.Name.isEmpty() ? feld : z.Name + u' ' + feld;
+            break;
+        case Feldart::Name:
+            z.Name = z.Name.isEmpty() ? feld : feld + u' ' + z.Name;
+            break;
+        case Feldart::Daten:
+            z.Daten.append(feld);
+            break;
+        case Feldart::Ueberspringen:
+            break;
+        }
+    }
+    return z;
+}
+
+Listenstatus ImportlisteEinlesen(const QString& pfad, QStringList& zeilen)
+{
+    zeilen.clear();
+    if (pfad.isEmpty() || !QFileInfo(pfad).isFile())
+        return Listenstatus::KeineDatei;
+    QFile datei(pfad);
+    if (!datei.open(QIODevice::ReadOnly))
+        return Listenstatus::Unlesbar;
+    const QByteArray bytes = datei.read(MaxListenBytes);
+    if (datei.error() != QFileDevice::NoError)
+        return Listenstatus::Unlesbar;
+    if (bytes.contains('\0'))
+        return Listenstatus::KeinText;
+    qsizetype anfang = 0;
+    while (anfang < bytes.size() && zeilen.size() < MaxImportzeilen) {
+        qsizetype ende = bytes.indexOf('\n', anfang);
+        const qsizetype naechste = ende < 0 ? bytes.size() : ende + 1;
+        if (ende < 0)
+            ende = bytes.size();
+        if (ende > anfang && bytes[ende - 1] == '\r')
+            --ende;
+        zeilen.append(Windows1252Dekodieren(bytes.mid(anfang, ende - anfang)));
+        anfang = naechste;
+    }
+    return Listenstatus::Gelesen;
+}
+
+QString ImportlisteFehlerText(Listenstatus status, const QString& pfad)
+{
+    if (status == Listenstatus::KeinText)
+        return QStringLiteral("Die Datei ") + pfad
+            + QStringLiteral(" ist keine Textdatei und kann nicht als Schülerliste gelesen werden!");
+    return QStringLiteral("Die Datei ") + pfad
+        + QStringLiteral(" kann nicht gelesen werden!\rMöglicherweise fehlen Ihnen die Leserechte oder die Datei ist gesperrt.");
+}

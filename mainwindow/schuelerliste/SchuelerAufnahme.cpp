@@ -1,0 +1,116 @@
+#include "mainwindow/schuelerliste/SchuelerAufnahme.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+#include "gradebook/Definitionen.h"
+#include "gradebook/FktSpeziell.h"
+#include "mainwindow/frmMain.h"
+#include "mainwindow/passbilder/PassbildPfad.h"
+#include "mainwindow/Start.h"
+#include "platform/Meldung.h"
+#include "platform/Textdatei.h"
+#include "platform/steuerelemente/Grid.h"
+
+namespace {
+void Bereinigen(QString& text)
+{
+    for (QChar& c : text)
+        if (c == u'\t' || c == u'\r' || c == u'\n')
+            c = u' ';
+}
+
+void Verweigern(const QString& grund)
+{
+    MsgBox(grund + QStringLiteral("\rEs wurde kein Schüler aufgenommen."), Knoepfe::OK, QStringLiteral("Hinweis:"));
+}
+
+// One folder level below an existing one; true when it is there afterwards.
+bool OrdnerAnlegen(const QString& pfad)
+{
+    const QFileInfo info(pfad);
+    if (info.isDir())
+        return true;
+    return !info.exists() && !info.isSymLink() && QDir().mkdir(pfad);
+}
+}
+
+QList<int32_t> TeilnahmeFaecherDerSchuelerliste()
+{
+    QList<int32_t> faecher;
+    if (!Hauptfenster || !Hauptfenster->tblSSchueler)
+        return faecher;
+    const Grid& g = *Hauptfenster->tblSSchueler;
+    for (int c = 1; c <= AnzahlFaecherSpalten && c < g.Cols(); ++c)
+        faecher.append(g.ColData(c));
+    return faecher;
+}
+
+bool SchuelerAufnahmeMoeglich(int anzahlSchueler, int teilnahmenJeSchueler)
+{
+    if (anzahlSchueler <= 0)
+        return true;
+    if (AnzahlSchueler + anzahlSchueler > KapazitaetSchueler) {
+        Verweigern(QStringLiteral("Es können höchstens %1 Schüler gespeichert werden; für %2 weitere Schüler ist kein Platz.")
+                       .arg(KapazitaetSchueler)
+                       .arg(anzahlSchueler));
+        return false;
+    }
+    if (int64_t(AnzahlNoten) + int64_t(anzahlSchueler) * teilnahmenJeSchueler > KapazitaetNoten) {
+        Verweigern(QStringLiteral("Es können höchstens %1 Teilnahme- und Noteneinträge gespeichert werden; "
+                                  "für die Fächer von %2 weiteren Schülern ist kein Platz.")
+                       .arg(KapazitaetNoten)
+                       .arg(anzahlSchueler));
+        return false;
+    }
+    if (Parameter.NaechsteSchuelerID < ErsteSchuelerID
+        || int64_t(Parameter.NaechsteSchuelerID) + anzahlSchueler > GrenzeSchuelerID) {
+        Verweigern(QStringLiteral("Die Schülernummern von %1 bis %2 reichen nicht für %3 weitere Schüler.")
+                       .arg(ErsteSchuelerID)
+                       .arg(GrenzeSchuelerID - 1)
+                       .arg(anzahlSchueler));
+        return false;
+    }
+    return true;
+}
+
+int SchuelerAufnehmen(SchuelerSatz satz, const QString& klasse, const QList<int32_t>& faecher)
+{
+    if (AnzahlSchueler >= KapazitaetSchueler || AnzahlNoten + faecher.size() > KapazitaetNoten)
+        return -1;
+    const int32_t id = NeueSchuelerID();
+    if (id == 0)
+        return -1;
+    satz.ID = id;
+    satz.Jahr = Parameter.AktJahr;
+    satz.Klasse = klasse;
+    Bereinigen(satz.Name);
+    for (QString& d : satz.Daten)
+        Bereinigen(d);
+    const int index = SchuelerAnhaengen(satz);
+    for (const int32_t fach : faecher) {
+        NotenSatz n;
+        n.Fach_ID = fach;
+        n.Schueler_ID = id;
+        n.Teilnahme = QStringLiteral("ja");
+        NotenAnhaengen(n);
+    }
+    DatenGeaendert = true;
+    return index;
+}
+
+void PassbildUebernehmen(const SchuelerSatz& alt, const SchuelerSatz& neu)
+{
+    const QString ordner = PassbildOrdner();
+    const QString ziel = PassbildDateiAus(ordner, neu.Jahr, neu.Klasse, neu.Name);
+    if (ziel.isEmpty())
+        return;
+    const QString jahrOrdner = ordner + PassbildJahrteil(neu.Jahr);
+    const QString klassenOrdner = jahrOrdner + u'/' + neu.Klasse;
+    if (!OrdnerAnlegen(ordner.chopped(1)) || !OrdnerAnlegen(jahrOrdner) || !OrdnerAnlegen(klassenOrdner))
+        return;
+    const QString quelle = PassbildDateiAus(ordner, alt.Jahr, alt.Klasse, alt.Name);
+    if (quelle.isEmpty() || quelle == ziel || !QFileInfo(quelle).isFile())
+        return;
+    DateiKopierenErsetzen(quelle, ziel);
+}

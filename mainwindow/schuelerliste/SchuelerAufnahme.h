@@ -1,0 +1,29 @@
+#pragma once
+// Taking a batch of students into a class of the current school year, as the list
+// import and the take-over of earlier years do it: each gets the next ID, the current
+// year, the class and a "ja" participation record per subject column of the student
+// table. The whole batch is checked first: when it does not fit, nothing is created.
+#include <QList>
+#include <QString>
+#include <cstdint>
+
+struct SchuelerSatz;
+
+// The subject IDs of the participation columns 1..AnzahlFaecherSpalten of tblSSchueler.
+QList<int32_t> TeilnahmeFaecherDerSchuelerliste();
+
+// True when this many students with this many participation records each fit in the
+// tables and the free student IDs; otherwise shows why and returns false.
+bool SchuelerAufnahmeMoeglich(int anzahlSchueler, int teilnahmenJeSchueler);
+
+// Appends the record as a new student: ID NaechsteSchuelerID, Jahr AktJahr, the class,
+// the rest of the record kept (TABs and line breaks in its texts become blanks), one
+// grade record with Teilnahme "ja" per subject. Sets DatenGeaendert. Returns the new
+// index in Schueler, -1 when a table or the IDs ran out (check the batch first).
+int SchuelerAufnehmen(SchuelerSatz satz, const QString& klasse, const QList<int32_t>& faecher);
+
+// Copies the photo of the student as he was (year, class, name of alt) to the photo
+// of the new record, replacing one that is there; creates the folders of the new photo.
+// Nothing happens without a photo folder or when a part of either path is unsafe;
+// every failure is silent.
+void PassbildUebernehmen(const SchuelerSatz& alt, const SchuelerSatz& neu);
