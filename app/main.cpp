@@ -3,10 +3,12 @@
 #include "mainwindow/Start.h"
 #include "mainwindow/frmMain.h"
 #include "platform/Schrift.h"
+#include "platform/Textdatei.h"
 #include "platform/Uebersetzung.h"
 
 int main(int argc, char** argv)
 {
+    DateigroessenSignalIgnorieren();
     QApplication app(argc, argv);
     UebersetzungLaden(app);
     StandardschriftSetzen();

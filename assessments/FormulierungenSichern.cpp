@@ -63,9 +63,8 @@ void FormulierungenWiederherstellen(const QString& Datei)
 {
     if (Datei.size() <= 4 || Datei == Unbenannt)
         return;
-    const QString Stamm = Datei.left(Datei.size() - 4);
-    const QString Sicherung = Stamm + QStringLiteral(".bak");
-    const QString Fehlerkopie = Stamm + QStringLiteral("_err.txt");
+    const QString Sicherung = KopieDaneben(Datei, QStringLiteral(".bak"));
+    const QString Fehlerkopie = KopieDaneben(Datei, QStringLiteral("_err.txt"));
     if (!DateiExistiert(Sicherung))
         return;
 

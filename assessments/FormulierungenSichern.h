@@ -6,6 +6,6 @@
 // (nothing to save, saved, or the changes discarded), false when it must stop.
 bool FormulierungenSpeichernFragen();
 
-// Offers to restore the library's file from its backup copy (path less its last four
-// characters plus ".bak") and then reads it anew.
+// Offers to restore the library's file from its backup copy (".bak" beside it, see
+// KopieDaneben) and then reads it anew.
 void FormulierungenWiederherstellen(const QString& Datei);

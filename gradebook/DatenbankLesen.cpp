@@ -69,6 +69,23 @@ struct Leser {
     int32_t sektionsZeile = 0;
     QString sektion;
     QString letzte; // the line read last
+    int falscheFeldanzahl = 0;
+
+    // A damaged file may have a wrong field count on every line: only the first ten
+    // are shown one by one, the rest are counted for one closing warning.
+    void FeldanzahlPruefen(int erwartet, int anzahl, int zeile, const QString& sektion_)
+    {
+        if (anzahl == erwartet)
+            return;
+        if (++falscheFeldanzahl <= FeldanzahlWarnungenEinzeln)
+            FeldanzahlWarnen(erwartet, anzahl, zeile, sektion_);
+    }
+    void FeldanzahlAbschliessen()
+    {
+        if (falscheFeldanzahl > FeldanzahlWarnungenEinzeln)
+            WeitereFeldanzahlWarnen(falscheFeldanzahl - FeldanzahlWarnungenEinzeln);
+        falscheFeldanzahl = 0;
+    }
 
     bool Ende() const { return naechste >= zeilen.size(); }
     const QString& Lesen()
@@ -255,10 +272,11 @@ public:
             }
             felder.Teilen(zeile);
             const int erwartet = ErwarteteFelder(art);
-            if (erwartet != 0 && felder.anzahl != erwartet)
-                FeldanzahlWarnen(erwartet, felder.anzahl, l.sektionsZeile, l.sektion);
+            if (erwartet != 0)
+                l.FeldanzahlPruefen(erwartet, felder.anzahl, l.sektionsZeile, l.sektion);
             Datensatz();
         }
+        l.FeldanzahlAbschliessen();
 
         SaveSetting(AutoDateiSchluessel, Datei);
         if (!ParameterPruefen())
@@ -286,8 +304,7 @@ private:
         if (art != Art::Schueler)
             return;
         felder.Teilen(kopf);
-        if (felder.anzahl != F::FelderSchueler)
-            FeldanzahlWarnen(F::FelderSchueler, felder.anzahl, 0, F::Schueler);
+        l.FeldanzahlPruefen(F::FelderSchueler, felder.anzahl, 0, F::Schueler);
         for (int k = 1; k <= 14; ++k)
             Parameter.SchuelerdatenTitel[k] = felder.Text(k + 4);
     }
@@ -465,6 +482,12 @@ void FeldanzahlWarnen(int erwartet, int anzahl, int zeile, const QString& sektio
     MsgBox(text.join(u'\r'), Knoepfe::OK, QStringLiteral("Warnung:"));
 }
 
+void WeitereFeldanzahlWarnen(int weitere)
+{
+    MsgBox(QStringLiteral("… und ") + QString::number(weitere) + QStringLiteral(" weitere fehlerhafte Zeilen."),
+           Knoepfe::OK, QStringLiteral("Warnung:"));
+}
+
 bool DatenbankLesenAusZeilen(const QString& Datei, const QStringList* zeilen)
 {
     const int32_t schuelerVorher = Parameter.NaechsteSchuelerID;
@@ -490,6 +513,7 @@ bool DatenbankLesenAusZeilen(const QString& Datei, const QStringList* zeilen)
             HauptfensterTitelSetzen();
         }
     } catch (const Lesefehler&) {
+        l.FeldanzahlAbschliessen();
         if (l.dateiZeile == 0)
             FehlerMelden(QStringLiteral("Die zuletzt benutzte Notendatenbank ") + Datei +
                          QStringLiteral(" konnte nicht gefunden werden!\r\nEs wird eine neue Datenbank angelegt."));
@@ -558,8 +582,7 @@ bool AlteSchuelerLesenAusZeilen(const QString& Datei, const QStringList* zeilen)
             f.Teilen(zeile);
             if (l.sektion != F::Schueler)
                 continue;
-            if (f.anzahl != F::FelderSchueler)
-                FeldanzahlWarnen(F::FelderSchueler, f.anzahl, l.sektionsZeile, F::Schueler);
+            l.FeldanzahlPruefen(F::FelderSchueler, f.anzahl, l.sektionsZeile, F::Schueler);
             SchuelerSatz s;
             s.ID = GanzeZahl(f(1));
             s.Name = f.Text(2);
@@ -569,8 +592,10 @@ bool AlteSchuelerLesenAusZeilen(const QString& Datei, const QStringList* zeilen)
                 s.Daten[k] = f.Text(k + 4);
             Pruefen(AlteSchuelerAnhaengen(s));
         }
+        l.FeldanzahlAbschliessen();
         return true;
     } catch (const Lesefehler&) {
+        l.FeldanzahlAbschliessen();
         QString text = QStringLiteral("Fehler beim Einlesen der Schüler aus einer Notendatenbank!\r");
         if (l.dateiZeile == 0)
             text += QStringLiteral("Die Datei ") + Datei + QStringLiteral(" ist nicht vorhanden!\r");

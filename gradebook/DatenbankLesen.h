@@ -18,3 +18,7 @@ bool AlteSchuelerLesenAusZeilen(const QString& Datei, const QStringList* zeilen)
 
 // The warning for a record line with the wrong number of fields (OK, "Warnung:").
 void FeldanzahlWarnen(int erwartet, int anzahl, int zeile, const QString& sektion);
+// One read shows that warning for its first ten faulty lines, then this one closing
+// warning counting the rest.
+constexpr int FeldanzahlWarnungenEinzeln = 10;
+void WeitereFeldanzahlWarnen(int weitere);

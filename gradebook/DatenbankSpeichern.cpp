@@ -58,9 +58,8 @@ void DatenbankWiederherstellen(const QString& Datei)
 {
     if (Datei.size() <= 4 || Datei == QLatin1String("Unbenannt"))
         return;
-    const QString stamm = Datei.left(Datei.size() - 4);
-    const QString sicherung = stamm + QStringLiteral(".bak");
-    const QString fehlerkopie = stamm + QStringLiteral("_err.txt");
+    const QString sicherung = KopieDaneben(Datei, QStringLiteral(".bak"));
+    const QString fehlerkopie = KopieDaneben(Datei, QStringLiteral("_err.txt"));
     if (!DateiExistiert(sicherung))
         return;
 

@@ -8,6 +8,6 @@
 // or the save failed).
 bool DatenbankSpeichernFragen();
 
-// Restores the database Datei from its backup copy (".bak" in place of the last four
-// characters) after asking; the current file is kept as "..._err.txt" first.
+// Restores the database Datei from its backup copy (".bak" beside it, see
+// KopieDaneben) after asking; the current file is kept as "..._err.txt" first.
 void DatenbankWiederherstellen(const QString& Datei);

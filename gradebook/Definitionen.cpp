@@ -27,7 +27,7 @@ void DefinitionenZuruecksetzen()
     for (auto& zeile : EigeneVerteilung)
         for (float& w : zeile)
             w = 0;
-    NotenHaeufigkeit.fill(Wert());
+    NotenHaeufigkeit.fill(0);
     PunkteHaeufigkeit.fill(0);
     Ausdruckstaerke = AusdruckstaerkeSatz{};
     SchuelerlisteLayout = SchuelerlisteLayoutSatz{};

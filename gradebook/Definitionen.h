@@ -154,7 +154,7 @@ inline float GaussVerteilung[5][5] = {};
 inline float EigeneVerteilung[5][5] = {};
 
 // Counts of the last evaluated test
-inline std::array<Wert, 7> NotenHaeufigkeit;
+inline std::array<int, 7> NotenHaeufigkeit{};
 inline std::array<int16_t, 401> PunkteHaeufigkeit{};
 
 // Printout records

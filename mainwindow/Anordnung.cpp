@@ -10,6 +10,8 @@
 #include <QToolBar>
 
 #include "gradebook/Definitionen.h"
+#include "grading/probenauswertung/Probenauswertung.h"
+#include "grading/probenauswertung/Verteilungsdiagramme.h"
 #include "mainwindow/LayoutEingabefeld.h"
 #include "mainwindow/LayoutFenster.h"
 #include "mainwindow/passbilder/frmFoto.h"
@@ -146,12 +148,14 @@ void frmMain::SteuerelementeAnordnen()
         eingabefeldLegen(txtSEingabe, tblSSchueler, true);
         break;
     case 1:
-        // TODO(Noten und Proben): PunktetabelleSpaltenbreiten() once it exists.
+        PunktetabelleSpaltenbreiten();
         eingabefeldLegen(txtEingabe, tblPPunkte, true);
-        // TODO(Noten und Proben): redraw the charts for their new sizes once the chart
-        // routines exist: keep Zeichenziel, point it at picPunkte and call
-        // PunkteverteilungZeichnen(0, 0, 1, 1), at picNoten and NotenverteilungZeichnen(0, 0, 1, 1),
-        // then put the kept target back.
+        {
+            // The charts follow their boxes' new sizes; a print or preview keeps its target.
+            Zeichenflaeche* ziel = Zeichenziel;
+            DiagrammeZeichnen();
+            Zeichenziel = ziel;
+        }
         break;
     case 2:
         // TODO(Noten und Proben): Noten1Spaltenbreiten() once it exists.

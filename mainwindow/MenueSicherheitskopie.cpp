@@ -4,7 +4,7 @@
 
 QString SicherheitskopiePfad(const QString& Datei)
 {
-    return Datei.left(Datei.size() - 4) + QStringLiteral(".bak");
+    return KopieDaneben(Datei, QStringLiteral(".bak"));
 }
 
 bool SicherheitskopieErstellen(const QString& Datei)

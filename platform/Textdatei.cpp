@@ -1,10 +1,18 @@
 #include "platform/Textdatei.h"
 
 #include <QFile>
+
+#include <algorithm>
 #include <QFileInfo>
 #include <QSaveFile>
 
 #include "platform/Codec1252.h"
+
+#ifdef Q_OS_UNIX
+#include <cerrno>
+#include <csignal>
+#include <unistd.h>
+#endif
 
 namespace {
 QByteArray zeilenKodieren(const QStringList& zeilen)
@@ -30,15 +38,38 @@ bool BytesLesen(const QString& pfad, QByteArray& bytes)
     return datei.error() == QFileDevice::NoError;
 }
 
+// A file system that reserves space late (network, compressed) reports a full disk
+// only here; commit() would ignore it.
+bool AufPlatteGebracht(QFileDevice& datei)
+{
+#ifdef Q_OS_UNIX
+    const int fd = datei.handle();
+    if (fd < 0)
+        return false;
+    while (::fsync(fd) != 0) {
+        if (errno == EINTR)
+            continue;
+        return errno == EINVAL || errno == ENOTSUP; // a file that cannot be synced at all
+    }
+#else
+    Q_UNUSED(datei);
+#endif
+    return true;
+}
+
 bool ErsetzenDurch(const QString& pfad, const QByteArray& bytes)
 {
     // QSaveFile would replace a write-protected file; the program must refuse instead.
     if (Schreibgeschuetzt(pfad))
         return false;
+    // Unbuffered: Qt's commit() drops an error of its own closing flush and renames the
+    // cut-off file over the old one, so no byte may wait in a buffer until then.
     QSaveFile datei(pfad);
-    if (!datei.open(QIODevice::WriteOnly))
+    if (!datei.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         return false;
-    if (datei.write(bytes) != bytes.size()) {
+    const bool geschrieben = datei.write(bytes) == bytes.size() && datei.flush() &&
+                             datei.error() == QFileDevice::NoError && AufPlatteGebracht(datei);
+    if (!geschrieben) {
         datei.cancelWriting();
         return false;
     }
@@ -87,4 +118,20 @@ bool TextdateiAnhaengen(const QString& pfad, const QStringList& zeilen)
     const bool geschrieben = datei.write(bytes) == bytes.size() && datei.flush();
     datei.close();
     return geschrieben && datei.error() == QFileDevice::NoError;
+}
+
+void DateigroessenSignalIgnorieren()
+{
+#ifdef Q_OS_UNIX
+    std::signal(SIGXFSZ, SIG_IGN);
+#endif
+}
+
+QString KopieDaneben(const QString& Datei, const QString& Endung)
+{
+    const qsizetype name = std::max(Datei.lastIndexOf(u'/'), Datei.lastIndexOf(u'\\')) + 1;
+    const qsizetype punkt = Datei.size() - 4;
+    if (punkt >= name && Datei.at(punkt) == u'.')
+        return Datei.left(punkt) + Endung;
+    return Datei + Endung;
 }

@@ -24,3 +24,12 @@ bool DateiSchreibenErsetzen(const QString& pfad, const QByteArray& bytes);
 
 // Appends the lines, each followed by CR LF (the error log); false on failure.
 bool TextdateiAnhaengen(const QString& pfad, const QStringList& zeilen);
+
+// Lets a write beyond the file-size limit fail with an error the writers report,
+// instead of the signal that would end the program. Called once at start.
+void DateigroessenSignalIgnorieren();
+
+// The name of a copy beside the file: a four-character extension such as ".txt" is
+// replaced by the ending, any other name gets it appended, so the copy never leaves
+// the file's folder. "noten/db.txt" + ".bak" gives "noten/db.bak", "noten/xy" "noten/xy.bak".
+QString KopieDaneben(const QString& Datei, const QString& Endung);

@@ -227,6 +227,38 @@ TEST_F(Lesefehler, FalscheFeldanzahlWarntUndNimmtDieZeileTrotzdem)
     EXPECT_EQ(Parameter.SchuelerdatenTitel[1], QStringLiteral("Strasse"));
 }
 
+// A damaged file may have a wrong field count on every line: ten warnings, then one
+// that counts the rest, and the reading goes on (once in each of the two readers).
+TEST_F(Lesefehler, FalscheFeldanzahlWarntZehnmalUndZaehltDenRest)
+{
+    const QString pfad = TestDatei(QStringLiteral("viele.txt"));
+    std::vector<QByteArray> zeilen{"[Sch\xFCler]", KopfSchueler};
+    for (int i = 0; i < 25; ++i)
+        zeilen.push_back(QByteArray::number(10000 + i) + "\tName" + QByteArray::number(i) + "\t5a\t2006/07");
+    zeilen.insert(zeilen.end(), {"[Parameter]", KopfParameter, ParameterZeile});
+    QByteArray bytes = MitKopf({});
+    for (const QByteArray& z : zeilen)
+        bytes += z + "\r\n";
+    BytesSchreiben(pfad, bytes);
+
+    for (const bool alteSchueler : {false, true}) {
+        SCOPED_TRACE(alteSchueler);
+        MeldungsSkript meldungen;
+        for (int zeile = 1; zeile <= 10; ++zeile)
+            meldungen.Erwarte(Warnung(zeile, QStringLiteral("[Schüler]"), 4, 18), Antwort::OK, QStringLiteral("Warnung:"));
+        meldungen.Erwarte(QStringLiteral("… und 15 weitere fehlerhafte Zeilen."), Antwort::OK, QStringLiteral("Warnung:"));
+        if (alteSchueler) {
+            EXPECT_TRUE(AlteSchuelerLesen(pfad));
+            EXPECT_EQ(AnzahlAlteSchueler, 25);
+        } else {
+            EXPECT_TRUE(DatenbankLesen(pfad));
+            EXPECT_EQ(AnzahlSchueler, 25);
+            EXPECT_EQ(Schueler[24].Name, QStringLiteral("Name24"));
+        }
+        meldungen.PruefeAlleGezeigt();
+    }
+}
+
 // Skipped lines: [Proben] of a subject not read, text of a student not read, text
 // before the first key line, a slot of 13 without text, and sections the reader
 // does not know.

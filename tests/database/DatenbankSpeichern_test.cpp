@@ -4,6 +4,7 @@
 #include <QDir>
 
 #include "common/Skript.h"
+#include "common/Dateigroessengrenze.h"
 #include "gradebook/DatenbankLesen.h"
 #include "gradebook/DatenbankParameter.h"
 #include "gradebook/DatenbankSchreiben.h"
@@ -166,6 +167,29 @@ TEST_F(Speicherfrage, MisslungenesSchreibenMeldetUndHaeltDenAufrufer)
     EXPECT_EQ(BytesLesen(gesperrt), "alt\r\n");
 }
 
+// A full disk (here a file-size limit) once turned a small database into an empty file
+// and reported success.
+TEST_F(Speicherfrage, VollePlatteMeldetUndLaesstDieAlteDateiGanz)
+{
+    const QString ziel = TestDatei(QStringLiteral("db.txt"));
+    BytesSchreiben(ziel, "alt\r\n");
+    SaveSetting(QStringLiteral("AutoDatei"), ziel);
+    MeldungsSkript meldungen;
+    meldungen.Erwarte(Frage(ziel), Antwort::Ja);
+    meldungen.Erwarte(SchreibfehlerText(ziel), Antwort::OK, QStringLiteral("Warnung:"));
+    meldungen.Erwarte(SchreibfehlerText(ziel), Antwort::OK, QStringLiteral("Warnung:"));
+    {
+        Dateigroessengrenze grenze(64);
+        EXPECT_FALSE(DatenbankSpeichernFragen());
+        EXPECT_FALSE(DatenbankSchreiben20(ziel));
+    }
+    meldungen.PruefeAlleGezeigt();
+    EXPECT_TRUE(DatenGeaendert);
+    EXPECT_TRUE(fenster.titel.isEmpty());
+    EXPECT_EQ(BytesLesen(ziel), "alt\r\n");
+    EXPECT_EQ(QDir(TestOrdner()).entryList({QStringLiteral("db*")}, QDir::Files), QStringList{QStringLiteral("db.txt")});
+}
+
 class Wiederherstellen : public DatenbankTest {
 protected:
     void SetUp() override
@@ -261,6 +285,42 @@ TEST_F(Wiederherstellen, OhneFehlerkopieWirdNichtsErsetzt)
     EXPECT_TRUE(Log().contains("nicht aus ihrer Sicherheitskopie wiederhergestellt"));
 }
 
+// On a full disk either copy may fail; the message says which, and the database stays.
+TEST_F(Wiederherstellen, VollePlatteLaesstDieDateiUnveraendert)
+{
+    const QByteArray aktuell = QByteArray(400, 'a') + "\r\n";
+    ASSERT_GT(KanonischeDatei().size(), 1000);
+    const struct {
+        rlim_t grenze;
+        bool kopieGelingt; // the current file fits, the backup does not
+    } faelle[] = {{200, false}, {1000, true}};
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(fall.grenze);
+        BytesSchreiben(datei, aktuell);
+        QFile::remove(fehlerkopie);
+        SicherungAnlegen(KanonischeDatei());
+        const QString grund = fall.kopieGelingt
+            ? QStringLiteral(" konnte nicht durch ") + sicherung + QStringLiteral(" ersetzt werden; sie bleibt unverändert.")
+            : QStringLiteral(" konnte nicht als ") + fehlerkopie + QStringLiteral(" gesichert werden; sie bleibt unverändert.");
+        MeldungsSkript meldungen;
+        meldungen.Erwarte(Frage(), Antwort::Ja);
+        meldungen.Erwarte(QStringLiteral("Die Datenbank wurde nicht aus ihrer Sicherheitskopie wiederhergestellt!\r\n"
+                                         "Die Datei ") + datei + grund);
+        {
+            Dateigroessengrenze grenze(fall.grenze);
+            DatenbankWiederherstellen(datei);
+        }
+        meldungen.PruefeAlleGezeigt();
+        EXPECT_EQ(BytesLesen(datei), aktuell);
+        EXPECT_EQ(BytesLesen(sicherung), KanonischeDatei());
+        if (fall.kopieGelingt)
+            EXPECT_EQ(BytesLesen(fehlerkopie), aktuell);
+        else
+            EXPECT_FALSE(QFile::exists(fehlerkopie));
+        EXPECT_EQ(fenster.aktualisiert, 0);
+    }
+}
+
 // A missing database file has nothing to keep: the backup is restored and the notice
 // says only that.
 TEST_F(Wiederherstellen, FehlendeDateiWirdAusDerSicherungAngelegt)
@@ -276,13 +336,15 @@ TEST_F(Wiederherstellen, FehlendeDateiWirdAusDerSicherungAngelegt)
     EXPECT_EQ(AnzahlSchueler, 3);
 }
 
-// The last four characters are replaced, whatever they are.
-TEST_F(Wiederherstellen, PfadOhneEndungVerliertSeineLetztenVierZeichen)
+// Cutting four characters off a name without an extension would reach into the folder
+// or replace an unrelated file ("Klas.bak"); the copies get the endings appended.
+TEST_F(Wiederherstellen, PfadOhneEndungBekommtDieEndungenAngehaengt)
 {
     const QString ohneEndung = TestDatei(QStringLiteral("Klasse5a"));
     BytesSchreiben(ohneEndung, "aktuell\r\n");
-    sicherung = TestDatei(QStringLiteral("Klas.bak"));
-    fehlerkopie = TestDatei(QStringLiteral("Klas_err.txt"));
+    BytesSchreiben(TestDatei(QStringLiteral("Klas.bak")), "fremd\r\n");
+    sicherung = TestDatei(QStringLiteral("Klasse5a.bak"));
+    fehlerkopie = TestDatei(QStringLiteral("Klasse5a_err.txt"));
     SicherungAnlegen(KanonischeDatei());
     MeldungsSkript meldungen;
     meldungen.Erwarte(Frage(), Antwort::Ja);
@@ -290,6 +352,7 @@ TEST_F(Wiederherstellen, PfadOhneEndungVerliertSeineLetztenVierZeichen)
     DatenbankWiederherstellen(ohneEndung);
     EXPECT_EQ(BytesLesen(ohneEndung), KanonischeDatei());
     EXPECT_EQ(BytesLesen(fehlerkopie), "aktuell\r\n");
+    EXPECT_EQ(BytesLesen(TestDatei(QStringLiteral("Klas.bak"))), "fremd\r\n");
 }
 
 } // namespace

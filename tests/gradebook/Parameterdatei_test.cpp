@@ -1,6 +1,7 @@
 #include "gradebook/Parameterdatei.h"
 
 #include "common/Skript.h"
+#include "common/Dateigroessengrenze.h"
 #include "common/Testumgebung.h"
 #include "gradebook/Definitionen.h"
 #include "platform/Einstellungen.h"
@@ -265,6 +266,25 @@ TEST_F(Parameterdatei, NichtGeleseneDateiWirdBeimSchliessenNichtUeberschrieben)
     BLLVVerteilung[12][0] = 0;
     EXPECT_EQ(ParameterDateiSchreiben(), ParameterDateiErgebnis::Geschrieben);
     EXPECT_EQ(bytesLesen(iniPfad()), QByteArray(HandgemachteDatei).replace("12\t10,5\t9\t7,5\t6\t3\r\n", "").toStdString());
+}
+
+// Written at every exit: a full disk once left an empty file that the next start refused.
+TEST_F(Parameterdatei, VollePlatteBeimSchliessenMeldetUndBehaeltDieDatei)
+{
+    iniSchreiben(HandgemachteDatei);
+    ParameterDateiLesen();
+    BLLVVerteilung[12][0] = 0;
+    MeldungsSkript meldungen;
+    meldungen.Erwarte(QStringLiteral("Die Parameter-Datei LEISTUNGSKONTOR.INI konnte nicht gespeichert werden!"),
+                      Antwort::OK, Titel);
+    {
+        Dateigroessengrenze grenze(64);
+        EXPECT_EQ(ParameterDateiSchreiben(), ParameterDateiErgebnis::Fehlgeschlagen);
+    }
+    meldungen.PruefeAlleGezeigt();
+    EXPECT_EQ(bytesLesen(iniPfad()), HandgemachteDatei.toStdString());
+    EXPECT_EQ(QDir(QFileInfo(iniPfad()).path()).entryList({QStringLiteral("Leistungskontor*")}, QDir::Files),
+              QStringList{QStringLiteral("Leistungskontor.ini")});
 }
 
 TEST_F(Parameterdatei, FehlenderOrdnerWirdGemeldetUndNichtsGeschrieben)

@@ -3,9 +3,14 @@
 #include <QDir>
 #include <QFile>
 
+#include <functional>
+
 #include <csignal>
 #include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include "common/Dateigroessengrenze.h"
 #include "common/Testumgebung.h"
 #include "platform/Textdatei.h"
 
@@ -22,28 +27,6 @@ void schreibeRoh(const QString& pfad, const QByteArray& bytes)
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.write(bytes);
 }
-
-// Lets every write beyond the limit fail (EFBIG) while it lives.
-class Dateigroessengrenze {
-public:
-    explicit Dateigroessengrenze(rlim_t bytes)
-    {
-        getrlimit(RLIMIT_FSIZE, &alt_);
-        alterHandler_ = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit neu = alt_;
-        neu.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &neu);
-    }
-    ~Dateigroessengrenze()
-    {
-        setrlimit(RLIMIT_FSIZE, &alt_);
-        std::signal(SIGXFSZ, alterHandler_);
-    }
-
-private:
-    rlimit alt_{};
-    void (*alterHandler_)(int) = nullptr;
-};
 }
 
 TEST(Textdatei, SchreibtCrLfInWindows1252UndLiestZurueck)
@@ -135,5 +118,79 @@ TEST(Textdatei, AnhaengenLegtAnUndMeldetFehler)
     {
         Dateigroessengrenze grenze(inhalt(pfad).size() + 10);
         EXPECT_FALSE(TextdateiAnhaengen(pfad, {QString(100, QLatin1Char('x'))}));
+    }
+}
+
+namespace {
+// Runs the write in a child process under a file-size limit, with SIGXFSZ at its default
+// until the program's own start-up call ignores it: a child killed by the signal fails.
+bool UnterGrenzeImKindprozess(rlim_t grenze, const std::function<bool()>& schreiben, bool& ueberlebt)
+{
+    const pid_t kind = fork();
+    if (kind == 0) {
+        std::signal(SIGXFSZ, SIG_DFL);
+        DateigroessenSignalIgnorieren();
+        rlimit r{};
+        getrlimit(RLIMIT_FSIZE, &r);
+        r.rlim_cur = grenze;
+        setrlimit(RLIMIT_FSIZE, &r);
+        _exit(schreiben() ? 1 : 0);
+    }
+    int status = 0;
+    waitpid(kind, &status, 0);
+    ueberlebt = WIFEXITED(status);
+    return ueberlebt && WEXITSTATUS(status) == 1;
+}
+}
+
+// Small files once sat whole in Qt's write buffer, whose failing flush commit() ignored:
+// the old file was replaced by an empty one and the writer said yes.
+TEST(Textdatei, UeberDerDateigroessengrenzeBleibtDieAlteDateiJederGroesse)
+{
+    const QString pfad = TestDatei("db.txt");
+    const QString quelle = TestDatei("quelle.bin");
+    for (const qsizetype groesse : {qsizetype(1000), qsizetype(16383), qsizetype(16384), qsizetype(16385), qsizetype(300000)}) {
+        SCOPED_TRACE(groesse);
+        const QByteArray alt = "alt\r\n";
+        schreibeRoh(pfad, alt);
+        const QString zeile(groesse - 2, QLatin1Char('x'));
+        QByteArray neu = zeile.toLatin1() + "\r\n";
+        schreibeRoh(quelle, neu);
+        const rlim_t grenze = rlim_t(groesse / 2);
+
+        bool ueberlebt = false;
+        EXPECT_FALSE(UnterGrenzeImKindprozess(grenze, [&] { return TextdateiSchreiben(pfad, {zeile}); }, ueberlebt));
+        EXPECT_TRUE(ueberlebt);
+        EXPECT_EQ(inhalt(pfad), alt);
+        EXPECT_FALSE(UnterGrenzeImKindprozess(grenze, [&] { return DateiKopierenErsetzen(quelle, pfad); }, ueberlebt));
+        EXPECT_TRUE(ueberlebt);
+        EXPECT_EQ(inhalt(pfad), alt);
+        EXPECT_EQ(QDir(TestOrdner()).entryList(QDir::Files), (QStringList{"db.txt", "quelle.bin"}));
+
+        // Within the limit the same write replaces the file whole.
+        EXPECT_TRUE(UnterGrenzeImKindprozess(rlim_t(groesse) + 1, [&] { return TextdateiSchreiben(pfad, {zeile}); }, ueberlebt));
+        EXPECT_EQ(inhalt(pfad), neu);
+    }
+}
+
+TEST(Textdatei, KopieLiegtNebenDerDatei)
+{
+    const struct {
+        const char* datei;
+        const char* bak;
+        const char* err;
+    } faelle[] = {
+        {"db.txt", "db.bak", "db_err.txt"},
+        {"/home/l/noten/xy", "/home/l/noten/xy.bak", "/home/l/noten/xy_err.txt"},
+        {"abc/five", "abc/five.bak", "abc/five_err.txt"},
+        {"a.b.c.txt", "a.b.c.bak", "a.b.c_err.txt"},
+        {"/n/klasse.TXT", "/n/klasse.bak", "/n/klasse_err.txt"},
+        {"/ab.c/d", "/ab.c/d.bak", "/ab.c/d_err.txt"},
+        {"/noten/a.tx", "/noten/a.tx.bak", "/noten/a.tx_err.txt"},
+        {"C:\\Noten\\xy", "C:\\Noten\\xy.bak", "C:\\Noten\\xy_err.txt"},
+    };
+    for (const auto& f : faelle) {
+        EXPECT_EQ(KopieDaneben(f.datei, ".bak"), QString(f.bak)) << f.datei;
+        EXPECT_EQ(KopieDaneben(f.datei, "_err.txt"), QString(f.err)) << f.datei;
     }
 }

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "assessments/FormulierungenDatei.h"
+#include "common/Dateigroessengrenze.h"
 #include "common/Skript.h"
 #include "common/Testumgebung.h"
 #include "gradebook/Definitionen.h"
@@ -340,6 +341,23 @@ TEST_F(FormulierungenDateiTest, MisslungenesOderVerweigertesSchreibenMeldetUndAe
         EXPECT_EQ(GetSetting(QStringLiteral("Formulierungen"), QString()), QStringLiteral("alt.txt"));
         EXPECT_EQ(Lernbereiche[1].Floskel[1], QStringLiteral("+ a"));
     }
+}
+
+TEST_F(FormulierungenDateiTest, VollePlatteMeldetUndBehaeltDieAlteBibliothek)
+{
+    const QByteArray alt = Kopf + "[Alt]\r\n+ alt\r\n";
+    BytesSchreiben(pfad, alt);
+    BibliothekSetzen({{"A", {"+ eine Formulierung, die nicht mehr auf die Platte passt"}}});
+    FormulierungenGeaendert = true;
+    MeldungsSkript meldungen;
+    meldungen.Erwarte(Schreibfehler(pfad), Antwort::OK, QStringLiteral("Warnung:"));
+    {
+        Dateigroessengrenze grenze(alt.size());
+        EXPECT_FALSE(FormulierungenSpeichern(pfad));
+    }
+    meldungen.PruefeAlleGezeigt();
+    EXPECT_EQ(BytesLesen(pfad), alt);
+    EXPECT_TRUE(FormulierungenGeaendert);
 }
 
 TEST_F(FormulierungenDateiTest, MitgelieferteBibliothekLiestSichFehlerfreiUndSchreibtSichGleich)

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include "common/Dateigroessengrenze.h"
 #include "common/Skript.h"
 #include "common/Testumgebung.h"
 #include "gradebook/DatenbankParameter.h"
@@ -369,6 +370,26 @@ TEST_F(DateiMenue, MisslungeneSicherheitskopieWirdGemeldet)
         DefinitionenZuruecksetzen();
         QDir(sicherung).removeRecursively();
     }
+}
+
+// A full disk once wrote an empty copy over the old one and reported it as made.
+TEST_F(DateiMenue, SicherheitskopieAufVollerPlatteBehaeltDieAlteKopie)
+{
+    const QString noten = datenbank(QStringLiteral("noten.txt"), QStringLiteral("5a"));
+    const QString sicherung = TestDatei(QStringLiteral("noten.bak"));
+    schreiben(sicherung, "alte Kopie\r\n");
+    frmMain& f = starten(noten);
+    MeldungsSkript meldungen;
+    meldungen.Erwarte(QStringLiteral("Die Sicherheitskopie ") + sicherung +
+                          QStringLiteral(" konnte nicht erstellt werden!\rDie Datenbank ") + noten +
+                          QStringLiteral(" ließ sich nicht lesen oder die Kopie nicht schreiben."),
+                      Antwort::OK, QStringLiteral("Warnung:"));
+    {
+        Dateigroessengrenze grenze(16);
+        f.mnuFileBackup_Click();
+    }
+    meldungen.PruefeAlleGezeigt();
+    EXPECT_EQ(inhalt(sicherung), "alte Kopie\r\n");
 }
 
 struct BeendenFall {
