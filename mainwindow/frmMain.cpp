@@ -40,6 +40,7 @@
 #include "platform/steuerelemente/Twips.h"
 #include "platform/steuerelemente/Zeitgeber.h"
 #include "printing/Ausdruckstaerke.h"
+#include "printing/auftrag/Druckansicht.h"
 
 namespace {
 const QString Unbenannt = QStringLiteral("Unbenannt");
@@ -369,6 +370,8 @@ void frmMain::AnsichtAktualisieren()
         break;
     }
     sbStatusBarPanel1->clear();
+    if (DruckansichtSichtbar())
+        DruckansichtZeichnen();
 }
 
 void frmMain::EingabeAbschliessen()

@@ -1,5 +1,21 @@
 #pragma once
 // The one printer of the program: the printer dialog sets it up, every printout uses it.
+// It starts as A4 with 5 mm margins at a fixed 600 dpi, so printer-pixel line weights are
+// the same on every printer and in a PDF file.
 class QPrinter;
 
 QPrinter& Drucker();
+
+// Puts back the fixed resolution, which choosing a printer may have changed; before a job.
+void DruckerAufloesungSetzen();
+
+// Orientation as the printouts name it: 1 portrait, 2 landscape.
+int DruckerAusrichtung();
+void DruckerAusrichtungSetzen(int ausrichtung);
+
+// The physical page of the current orientation in twips (A4: 11906 x 16838 upright).
+int DruckerSeitenbreiteTwips();
+int DruckerSeitenhoeheTwips();
+// The drawable area in centimetres (A4 upright: 20.0 x 28.7).
+double DruckerFlaecheBreiteCm();
+double DruckerFlaecheHoeheCm();

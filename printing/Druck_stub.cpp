@@ -1,9 +1,0 @@
-// stub: printing, preview and exports replace this file.
-#include "mainwindow/MenueZiele.h"
-
-void SchuelerlisteExportieren() {}
-void NotenlisteExportieren() {}
-void BeurteilungenExportieren() {}
-void DruckvorschauZeigen() {}
-void DruckauswahlZeigen() {}
-void AusdruckStarten() {}
