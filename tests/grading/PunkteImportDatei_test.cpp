@@ -6,7 +6,7 @@ namespace {
 const QString Kopf = QStringLiteral("Nachname;Vorname;Matrikelnummer;Kennung;A1;A2;Gesamtpunkte;Note");
 }
 
-TEST(PunkteImportDatei, CsvFeld)
+TEST(ImportDateiPruefung, CsvFeld)
 {
     struct Fall {
         QString zeile;
@@ -28,7 +28,7 @@ TEST(PunkteImportDatei, CsvFeld)
         EXPECT_EQ(CsvFeld(f.zeile, f.feld), f.erwartet) << f.zeile.toStdString() << " " << f.feld;
 }
 
-TEST(PunkteImportDatei, KopfzeileUndPunktespalte)
+TEST(ImportDateiPruefung, KopfzeileUndPunktespalte)
 {
     EXPECT_TRUE(KopfzeileGueltig(Kopf));
     EXPECT_FALSE(KopfzeileGueltig(QStringLiteral("Nachname;vorname;Matrikelnummer;Kennung;Gesamtpunkte")));
@@ -39,7 +39,7 @@ TEST(PunkteImportDatei, KopfzeileUndPunktespalte)
     EXPECT_EQ(PunktespalteFinden(QStringLiteral("Nachname;Vorname;Matrikelnummer;Kennung;Summe")), 0);
 }
 
-TEST(PunkteImportDatei, GueltigeDatei)
+TEST(ImportDateiPruefung, GueltigeDatei)
 {
     const Importpruefung p = PunkteImportPruefen({Kopf, "Berg;Tim;1;k;3;4;17,5;2", "Adler;Eva;2;k;;;;", "", " ; ;", "Zorn;Max;3;k;1;1;30"});
     ASSERT_EQ(p.ergebnis, Importpruefung::Ergebnis::Gueltig);
@@ -50,7 +50,7 @@ TEST(PunkteImportDatei, GueltigeDatei)
     EXPECT_EQ(p.zeilen[2].punkte, QStringLiteral("30"));
 }
 
-TEST(PunkteImportDatei, KeineImportdatei)
+TEST(ImportDateiPruefung, KeineImportdatei)
 {
     for (const QStringList& datei : {QStringList{}, QStringList{""}, QStringList{"Name;Vorname;Punkte", "Berg;Tim;3"},
                                      QStringList{"Nachname;Vorname;Matrikelnummer;Kennung;Summe", "Berg;Tim;1;k;3"},
@@ -58,7 +58,7 @@ TEST(PunkteImportDatei, KeineImportdatei)
         EXPECT_EQ(PunkteImportPruefen(datei).ergebnis, Importpruefung::Ergebnis::KeineImportdatei) << datei.join('|').toStdString();
 }
 
-TEST(PunkteImportDatei, FehlerhafteZeilenVerhindernDenImport)
+TEST(ImportDateiPruefung, FehlerhafteZeilenVerhindernDenImport)
 {
     const Importpruefung p = PunkteImportPruefen({Kopf, "Berg;Tim;1;k;3;4;17,5", "Kurz;Zeile;1", "Adler;Eva;2;k;;;abc",
                                                   "Neg;Ativ;3;k;;;-3", "Zu;Viel;4;k;;;200,5", QStringLiteral("Tab\tName;X;5;k;;;3")});
