@@ -38,18 +38,6 @@ bool IstBereichszeile(const QString& Zeile)
     return Zeile.size() >= 2 && Zeile.front() == QLatin1Char('[') && Zeile.back() == QLatin1Char(']');
 }
 
-// The file has no escaping: a line break or TAB inside a text would split it or
-// break the line structure, so each becomes a blank.
-QString EinzeiligMachen(QString Text)
-{
-    Text.replace(CrLf, QStringLiteral(" "));
-    for (QChar& c : Text) {
-        if (c == QLatin1Char('\r') || c == QLatin1Char('\n') || c == QLatin1Char('\t') || c == QChar(0x2028)
-            || c == QChar(0x2029))
-            c = QLatin1Char(' ');
-    }
-    return Text;
-}
 }
 
 bool FormulierungenLesen(const QString& Datei, bool Hinzufuegen)
@@ -163,4 +151,15 @@ bool FormulierungenSpeichern(const QString& Datei)
     SaveSetting(QStringLiteral("Formulierungen"), Datei);
     FormulierungenGeaendert = false;
     return true;
+}
+
+QString EinzeiligMachen(QString Text)
+{
+    Text.replace(CrLf, QStringLiteral(" "));
+    for (QChar& c : Text) {
+        if (c == QLatin1Char('\r') || c == QLatin1Char('\n') || c == QLatin1Char('\t') || c == QChar(0x2028)
+            || c == QChar(0x2029))
+            c = QLatin1Char(' ');
+    }
+    return Text;
 }

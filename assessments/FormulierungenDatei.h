@@ -10,3 +10,7 @@ bool FormulierungenLesen(const QString& Datei, bool Hinzufuegen);
 // Writes the whole library to the file and makes it the library's file. False (with a
 // message, library and change flag untouched) when the file could not be written.
 bool FormulierungenSpeichern(const QString& Datei);
+
+// The file has no escaping: a line break or TAB inside a text would split it or break the
+// line structure, so each (a CR LF pair as one) becomes a blank.
+QString EinzeiligMachen(QString Text);

@@ -9,6 +9,7 @@
 #include <QStatusBar>
 #include <QToolBar>
 
+#include "assessments/beurteilungen/Beurteilungen.h"
 #include "gradebook/Definitionen.h"
 #include "grading/probenauswertung/Probenauswertung.h"
 #include "grading/probenauswertung/Verteilungsdiagramme.h"
@@ -168,11 +169,11 @@ void frmMain::SteuerelementeAnordnen()
     case 4:
         btBDatum->setText(a.Beschriftungen.value(QStringLiteral("btBDatum")));
         spaltenbreitenSetzen(tblBeurteilungen, a, QStringLiteral("tblBeurteilungen"));
-        // TODO(Beurteilungen): ZeilenhoeheAnpassen(tblBeurteilungen, 1) once it exists.
+        ZeilenhoeheAnpassen(*tblBeurteilungen, 1);
         eingabefeldLegen(txtBEingabe, tblBeurteilungen, false);
         sbBFloskelPanel[0]->setMinimumWidth(a.Panelmindestbreite);
         spaltenbreitenSetzen(tblBFloskel, a, QStringLiteral("tblBFloskel"));
-        // TODO(Beurteilungen): ZeilenhoeheAnpassen(tblBFloskel, 0) once it exists.
+        ZeilenhoeheAnpassen(*tblBFloskel, 0);
         eingabefeldLegen(txtBEingabe2, tblBFloskel, false, fmFloskel->pos());
         break;
     default:

@@ -21,8 +21,8 @@ class QRadioButton;
 class QResizeEvent;
 class QStatusBar;
 class QToolBar;
-class QTreeWidget;
 
+class Baumansicht;
 class ComboBox;
 class Grid;
 class PictureBox;
@@ -200,7 +200,7 @@ public:
     QWidget* picSmileyContainer = nullptr;  // the rating selector is built by the assessment page
     QStatusBar* sbBFloskel = nullptr;       // header bar: panels "Lernbereich", "Formulierungen"
     std::array<QLabel*, 2> sbBFloskelPanel{};
-    QTreeWidget* tvBFloskel = nullptr;
+    Baumansicht* tvBFloskel = nullptr;
     Grid* tblBFloskel = nullptr;
 
     // ---- Timer and common dialog ----

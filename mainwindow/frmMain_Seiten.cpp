@@ -10,6 +10,7 @@
 
 #include "mainwindow/frmMain.h"
 #include "mainwindow/frmMain_Bausteine.h"
+#include "platform/steuerelemente/Baumansicht.h"
 #include "platform/steuerelemente/ComboBox.h"
 #include "platform/steuerelemente/Grid.h"
 #include "platform/steuerelemente/PictureBox.h"
@@ -193,9 +194,7 @@ void frmMain::seite4Anlegen()
     sbBFloskelPanel[1]->setToolTip(QStringLiteral("mit Doppelklick wird die Formulierung übernommen"));
     sbBFloskel->addWidget(sbBFloskelPanel[0]);
     sbBFloskel->addWidget(sbBFloskelPanel[1], 1);
-    tvBFloskel = new QTreeWidget(fmFloskel);
-    tvBFloskel->setObjectName(QStringLiteral("tvBFloskel"));
-    tvBFloskel->setHeaderHidden(true);
+    tvBFloskel = new Baumansicht(QStringLiteral("tvBFloskel"), fmFloskel);
     tblBFloskel = new Grid(QStringLiteral("tblBFloskel"), fmFloskel);
     gridEinrichten(tblBFloskel, 1, 1, 0, 0);
     tblBFloskel->SetWordWrap(true);

@@ -1,11 +1,15 @@
 #include "platform/Schrift.h"
 
 #include <QApplication>
-#include <QFont>
 
-void StandardschriftSetzen()
+QFont Entwurfsschrift()
 {
     QFont schrift(QStringLiteral("Liberation Sans"), 8);
     schrift.setStyleHint(QFont::SansSerif);
-    QApplication::setFont(schrift);
+    return schrift;
+}
+
+void StandardschriftSetzen()
+{
+    QApplication::setFont(Entwurfsschrift());
 }

@@ -437,6 +437,14 @@ void Grid::SetRowHeight(int zeile, int twips)
     festeBereicheAnwenden();
 }
 
+void Grid::SetRowHeights(const std::vector<int>& twips)
+{
+    const size_t n = qMin(twips.size(), zeilen_.size());
+    for (size_t z = 0; z < n; ++z)
+        zeilen_[z].hoehe = twips[z] < 0 ? standardHoehe_ : TwipsZuPixel(twips[z]);
+    festeBereicheAnwenden();
+}
+
 int Grid::spalteX(int spalte) const
 {
     const int vpX = viewport()->geometry().x();

@@ -84,6 +84,8 @@ public:
     void SetColWidth(int spalte, int twips);
     int RowHeight(int zeile) const;
     void SetRowHeight(int zeile, int twips);
+    // The heights of rows 0, 1, ... at once (further rows keep theirs), in one layout pass.
+    void SetRowHeights(const std::vector<int>& twips);
     int ColPos(int spalte) const;
     int RowPos(int zeile) const;
     int CellLeft() const { return ColPos(spalte_); }

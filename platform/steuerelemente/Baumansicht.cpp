@@ -1,0 +1,234 @@
+#include "platform/steuerelemente/Baumansicht.h"
+
+#include <QApplication>
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPersistentModelIndex>
+#include <QStyledItemDelegate>
+
+#include "platform/steuerelemente/Fokus.h"
+#include "platform/steuerelemente/Tasten.h"
+#include "platform/steuerelemente/Twips.h"
+
+namespace {
+class Beschriftungseditor : public QStyledItemDelegate {
+public:
+    explicit Beschriftungseditor(Baumansicht* baum) : QStyledItemDelegate(baum), baum_(baum) {}
+    void setModelData(QWidget* editor, QAbstractItemModel*, const QModelIndex& index) const override
+    {
+        if (auto* zeile = qobject_cast<QLineEdit*>(editor))
+            baum_->LabelEditBeenden(index, zeile->text());
+    }
+
+private:
+    Baumansicht* baum_;
+};
+}
+
+Baumansicht::Baumansicht(const QString& name, QWidget* parent) : QTreeWidget(parent)
+{
+    setObjectName(name);
+    setHeaderHidden(true);
+    setColumnCount(1);
+    setRootIsDecorated(false);
+    setIndentation(4);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setEditTriggers(QAbstractItemView::SelectedClicked | QAbstractItemView::EditKeyPressed);
+    setItemDelegate(new Beschriftungseditor(this));
+    setDragEnabled(false);
+    setAutoScroll(false);
+    viewport()->setMouseTracking(true);
+}
+
+QTreeWidgetItem* Baumansicht::knoten(int index) const
+{
+    return index >= 1 && index <= topLevelItemCount() ? topLevelItem(index - 1) : nullptr;
+}
+
+void Baumansicht::NodesClear()
+{
+    dropHighlight_ = 0;
+    clear();
+}
+
+void Baumansicht::NodesAdd(const QString& text)
+{
+    auto* k = new QTreeWidgetItem(QStringList{text});
+    k->setFlags(k->flags() | Qt::ItemIsEditable);
+    addTopLevelItem(k);
+}
+
+QString Baumansicht::NodeText(int index) const
+{
+    const QTreeWidgetItem* k = knoten(index);
+    return k ? k->text(0) : QString();
+}
+
+void Baumansicht::SetNodeText(int index, const QString& text)
+{
+    if (QTreeWidgetItem* k = knoten(index))
+        k->setText(0, text);
+}
+
+bool Baumansicht::NodeBold(int index) const
+{
+    const QTreeWidgetItem* k = knoten(index);
+    return k && k->font(0).bold();
+}
+
+void Baumansicht::SetNodeBold(int index, bool fett)
+{
+    if (QTreeWidgetItem* k = knoten(index)) {
+        QFont f = font();
+        f.setBold(fett);
+        k->setFont(0, f);
+    }
+}
+
+int Baumansicht::SelectedItem() const
+{
+    const QTreeWidgetItem* k = currentItem();
+    return k ? indexOfTopLevelItem(const_cast<QTreeWidgetItem*>(k)) + 1 : 0;
+}
+
+void Baumansicht::SetSelectedItem(int index)
+{
+    QTreeWidgetItem* k = knoten(index);
+    setCurrentItem(k);
+    if (k)
+        scrollToItem(k);
+}
+
+void Baumansicht::SetDropHighlight(int index)
+{
+    if (index == dropHighlight_)
+        return;
+    if (QTreeWidgetItem* alt = knoten(dropHighlight_))
+        alt->setBackground(0, QBrush());
+    dropHighlight_ = knoten(index) ? index : 0;
+    if (QTreeWidgetItem* neu = knoten(dropHighlight_))
+        neu->setBackground(0, palette().color(QPalette::Highlight).lighter(160));
+}
+
+int Baumansicht::HitTest(int X, int Y) const
+{
+    const QPoint p = viewport()->mapFrom(this, QPoint(TwipsZuPixel(X), TwipsZuPixel(Y)));
+    if (!viewport()->rect().contains(p))
+        return 0;
+    QTreeWidgetItem* k = itemAt(p);
+    return k ? indexOfTopLevelItem(k) + 1 : 0;
+}
+
+void Baumansicht::StartLabelEdit()
+{
+    if (QTreeWidgetItem* k = currentItem())
+        editItem(k, 0);
+}
+
+bool Baumansicht::edit(const QModelIndex& index, EditTrigger trigger, QEvent* event)
+{
+    if (trigger & editTriggers() || trigger == QAbstractItemView::AllEditTriggers) {
+        if (state() != QAbstractItemView::EditingState && BeforeLabelEdit) {
+            bool Cancel = false;
+            BeforeLabelEdit(Cancel);
+            if (Cancel)
+                return false;
+        }
+    }
+    return QTreeWidget::edit(index, trigger, event);
+}
+
+void Baumansicht::LabelEditBeenden(const QModelIndex& index, QString text)
+{
+    const QPersistentModelIndex knotenIndex(index);
+    bool Cancel = false;
+    if (AfterLabelEdit)
+        AfterLabelEdit(Cancel, text);
+    if (!Cancel && !text.isEmpty() && knotenIndex.isValid())
+        model()->setData(knotenIndex, text);
+}
+
+QPoint Baumansicht::aufSteuerelement(const QPoint& viewportPunkt) const
+{
+    const QPoint p = viewport()->mapTo(this, viewportPunkt);
+    return QPoint(PixelZuTwips(p.x()), PixelZuTwips(p.y()));
+}
+
+void Baumansicht::keyPressEvent(QKeyEvent* e)
+{
+    if (KeyDownVerschluckt(*e, KeyDown)) {
+        e->accept();
+        return;
+    }
+    const int vorher = SelectedItem();
+    QTreeWidget::keyPressEvent(e);
+    const int code = ZeichenCode(*e);
+    if (code != 0 && KeyPress && state() != QAbstractItemView::EditingState) {
+        int k = code;
+        KeyPress(k);
+    } else if (SelectedItem() != vorher && Click) {
+        Click();
+    }
+}
+
+void Baumansicht::keyReleaseEvent(QKeyEvent* e)
+{
+    // A key released in the label editor comes up to the tree when the editor ignores it.
+    if (e->isAutoRepeat() || state() == QAbstractItemView::EditingState || QApplication::focusWidget() != this) {
+        e->ignore();
+        return;
+    }
+    const int code = TastenCode(*e);
+    if (code != 0 && KeyUp) {
+        int k = code;
+        KeyUp(k, UmschaltStatus(e->modifiers()));
+    }
+}
+
+void Baumansicht::mousePressEvent(QMouseEvent* e)
+{
+    gedrueckt_ = e->button() == Qt::LeftButton;
+    QTreeWidget::mousePressEvent(e);
+    if (MouseDown) {
+        const QPoint p = aufSteuerelement(e->position().toPoint());
+        MouseDown(MaustastenCode(e->button()), UmschaltStatus(e->modifiers()), p.x(), p.y());
+    }
+}
+
+void Baumansicht::mouseMoveEvent(QMouseEvent* e)
+{
+    // No selection follows the held button: the press chose the node.
+    if (MouseMove) {
+        const QPoint p = aufSteuerelement(e->position().toPoint());
+        MouseMove(MaustastenCode(e->buttons()), UmschaltStatus(e->modifiers()), p.x(), p.y());
+    }
+}
+
+void Baumansicht::mouseReleaseEvent(QMouseEvent* e)
+{
+    QTreeWidget::mouseReleaseEvent(e);
+    if (MouseUp) {
+        const QPoint p = aufSteuerelement(e->position().toPoint());
+        MouseUp(MaustastenCode(e->button()), UmschaltStatus(e->modifiers()), p.x(), p.y());
+    }
+    const bool klick = gedrueckt_ && e->button() == Qt::LeftButton;
+    gedrueckt_ = false;
+    if (klick && Click && itemAt(e->position().toPoint()))
+        Click();
+}
+
+void Baumansicht::focusInEvent(QFocusEvent* e)
+{
+    QTreeWidget::focusInEvent(e);
+    if (FokusGrundZaehlt(e->reason()) && GotFocus)
+        GotFocus();
+}
+
+void Baumansicht::focusOutEvent(QFocusEvent* e)
+{
+    QTreeWidget::focusOutEvent(e);
+    if (FokusGrundZaehlt(e->reason()) && LostFocus)
+        LostFocus();
+}

@@ -1,0 +1,64 @@
+#pragma once
+// The tree view of the program's windows, as a flat list of nodes numbered from 1: node
+// texts, bold type, one selected node, a drop-highlight node and a hit test. Node labels
+// are edited in place (F2, or a slow click on the selected node); BeforeLabelEdit may
+// refuse the edit, AfterLabelEdit may change or cancel the new text, and an empty text
+// keeps the old label. Selecting a node by keyboard raises Click as a mouse click does.
+// Mouse positions are in twips of the control; Delete or Backspace typed in the label
+// editor never reach KeyUp.
+#include <QTreeWidget>
+#include <functional>
+
+class Baumansicht : public QTreeWidget {
+    Q_OBJECT
+public:
+    explicit Baumansicht(const QString& name, QWidget* parent = nullptr);
+
+    int NodesCount() const { return topLevelItemCount(); }
+    void NodesClear();
+    void NodesAdd(const QString& text); // at the end
+    QString NodeText(int index) const;
+    void SetNodeText(int index, const QString& text);
+    bool NodeBold(int index) const;
+    void SetNodeBold(int index, bool fett);
+
+    int SelectedItem() const; // 0 when none
+    void SetSelectedItem(int index); // raises nothing
+    int DropHighlight() const { return dropHighlight_; }
+    void SetDropHighlight(int index); // 0 = none
+    int HitTest(int X, int Y) const;  // the node at the point, 0 when none
+
+    void StartLabelEdit(); // edits the selected node's label
+    bool LabelEditing() const { return state() == QAbstractItemView::EditingState; }
+
+    std::function<void()> Click;
+    std::function<void(int& KeyAscii)> KeyPress;
+    std::function<void(int& KeyCode, int Shift)> KeyDown;
+    std::function<void(int& KeyCode, int Shift)> KeyUp;
+    std::function<void(int Button, int Shift, int X, int Y)> MouseDown;
+    std::function<void(int Button, int Shift, int X, int Y)> MouseMove;
+    std::function<void(int Button, int Shift, int X, int Y)> MouseUp;
+    std::function<void()> GotFocus;
+    std::function<void()> LostFocus;
+    std::function<void(bool& Cancel)> BeforeLabelEdit;
+    std::function<void(bool& Cancel, QString& NewString)> AfterLabelEdit;
+
+    // Ends a label edit the way the editor does (used by the delegate).
+    void LabelEditBeenden(const QModelIndex& index, QString text);
+
+protected:
+    bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override;
+    void keyPressEvent(QKeyEvent* e) override;
+    void keyReleaseEvent(QKeyEvent* e) override;
+    void mousePressEvent(QMouseEvent* e) override;
+    void mouseMoveEvent(QMouseEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
+    void focusInEvent(QFocusEvent* e) override;
+    void focusOutEvent(QFocusEvent* e) override;
+
+private:
+    QTreeWidgetItem* knoten(int index) const;
+    QPoint aufSteuerelement(const QPoint& viewportPunkt) const;
+    int dropHighlight_ = 0;
+    bool gedrueckt_ = false;
+};
