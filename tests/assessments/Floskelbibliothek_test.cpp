@@ -281,3 +281,35 @@ TEST_F(Reiter4, VornamenaenderungErneuertDieFloskelnUndSchreibtOffeneFest)
     EXPECT_TRUE(f->txtBEingabe2->isHidden());
 }
 }
+
+namespace {
+TEST_F(Reiter4, BereichImBaumZiehen)
+{
+    bereich(3, QStringLiteral("Schreiben"), {});
+    AnzahlLernbereiche = 3;
+    Lernbereiche[4].Anzahl = 0;
+    FloskelbaumFuellen();
+    QWidget* vp = b->viewport();
+    const QPoint knoten3 = b->visualItemRect(b->topLevelItem(2)).center();
+    const QPoint knoten1 = b->visualItemRect(b->topLevelItem(0)).center();
+    // A press and release without a move starts no drag.
+    Maus(vp, QEvent::MouseButtonPress, knoten3, Qt::LeftButton);
+    Maus(vp, QEvent::MouseButtonRelease, knoten3, Qt::LeftButton);
+    EXPECT_EQ(Ziehquelle(), nullptr);
+    // Any move with the button held drags the node under the press.
+    b->SetSelectedItem(1);
+    Maus(vp, QEvent::MouseButtonPress, knoten3, Qt::LeftButton);
+    Maus(vp, QEvent::MouseMove, knoten3 + QPoint(0, 1), Qt::LeftButton);
+    ASSERT_EQ(Ziehquelle(), b);
+    ZiehenBewegen(vp->mapToGlobal(knoten1));
+    EXPECT_EQ(b->DropHighlight(), 1);
+    EXPECT_EQ(hinweis(), "Anzeigereihenfolge der Lernbereiche ändern");
+    ZiehenAblegen(vp->mapToGlobal(knoten1));
+    EXPECT_EQ(b->NodeText(1), "Schreiben");
+    EXPECT_EQ(b->NodeText(2), "Lesen");
+    EXPECT_EQ(b->NodeText(3), "Rechnen");
+    EXPECT_EQ(Lernbereiche[2].Anzahl, 3);
+    EXPECT_TRUE(FormulierungenGeaendert);
+    EXPECT_FALSE(BaumMausGedrueckt);
+}
+}
