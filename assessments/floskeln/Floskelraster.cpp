@@ -42,8 +42,9 @@ Grid& Raster()
 // The area the grid shows: the tree's selected node, 1 when none is selected.
 int Bereich()
 {
+    // A tree not yet rebuilt after the library shrank shows the placeholder's empty entry.
     const int a = Hauptfenster->tvBFloskel->SelectedItem();
-    return a >= 1 ? a : 1;
+    return qBound(1, a, AnzahlLernbereiche + 1);
 }
 }
 

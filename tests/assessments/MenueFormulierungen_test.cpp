@@ -1,0 +1,140 @@
+// The phrase library menu with each answer of its questions and dialogs.
+#include <QFile>
+
+#include "Reiterhilfe.h"
+#include "common/Skript.h"
+#include "common/Testumgebung.h"
+#include "platform/Einstellungen.h"
+
+namespace {
+const QByteArray Kopf = "[Beurteilungsvorlagen f\xFCr Leistungskontor 3.0]\r\n";
+
+void Schreiben(const QString& pfad, const QByteArray& bytes)
+{
+    QFile d(pfad);
+    ASSERT_TRUE(d.open(QIODevice::WriteOnly));
+    d.write(bytes);
+}
+
+QByteArray Lesen(const QString& pfad)
+{
+    QFile d(pfad);
+    return d.open(QIODevice::ReadOnly) ? d.readAll() : QByteArray();
+}
+
+const QString Setting = QStringLiteral("Formulierungen");
+
+TEST_F(Reiter4, NeuNachDerSpeicherfrage)
+{
+    FormulierungenGeaendert = true;
+    {
+        MeldungsSkript m;
+        m.Erwarte(QStringLiteral("Möchten Sie die Formulierungs-Änderungen in Unbenannt speichern?"), Antwort::Abbrechen);
+        f->mnuFormulierungenNeu_Click();
+    }
+    EXPECT_EQ(AnzahlLernbereiche, 2);
+    {
+        MeldungsSkript m;
+        m.Erwarte(QStringLiteral("Möchten Sie die Formulierungs-Änderungen in Unbenannt speichern?"), Antwort::Nein);
+        f->mnuFormulierungenNeu_Click();
+    }
+    EXPECT_EQ(AnzahlLernbereiche, 0);
+    EXPECT_FALSE(FormulierungenGeaendert);
+    EXPECT_EQ(GetSetting(Setting, QString()), "Unbenannt");
+    ASSERT_EQ(b->NodesCount(), 1);
+    EXPECT_EQ(b->NodeText(1), "**Neuer Lernbereich**");
+    EXPECT_TRUE(b->NodeBold(1));
+    EXPECT_EQ(g->Rows(), 1);
+}
+
+TEST_F(Reiter4, OeffnenHinzufuegenSpeichern)
+{
+    const QString a = TestDatei(QStringLiteral("A.txt"));
+    const QString z = TestDatei(QStringLiteral("Z.txt"));
+    Schreiben(a, Kopf + "[Sport]\r\n+ ***** l\xE4uft schnell.\r\n");
+    Schreiben(z, Kopf + "[Kunst]\r\no ***** malt.\r\n");
+    {
+        DialogSkript d;
+        d.Abbrechen();
+        f->mnuFormulierungenOpen_Click();
+        EXPECT_EQ(d.Gezeigt().at(0).DialogTitle, "Öffnen");
+        EXPECT_EQ(d.Gezeigt().at(0).Filter, "Beurteilungsformulierungen (*.txt)|*.txt");
+    }
+    EXPECT_EQ(AnzahlLernbereiche, 2);
+    {
+        DialogSkript d;
+        d.Datei(a);
+        f->mnuFormulierungenOpen_Click();
+    }
+    EXPECT_EQ(AnzahlLernbereiche, 1);
+    EXPECT_EQ(b->NodeText(1), "Sport");
+    EXPECT_EQ(GetSetting(Setting, QString()), a);
+    {
+        DialogSkript d;
+        d.Datei(z);
+        f->mnuFormulierungenHinzufuegen_Click();
+        EXPECT_EQ(d.Gezeigt().at(0).DialogTitle, "Hinzufügen");
+    }
+    EXPECT_EQ(AnzahlLernbereiche, 2);
+    EXPECT_EQ(b->NodeText(2), "Kunst");
+    EXPECT_TRUE(FormulierungenGeaendert);
+    EXPECT_EQ(GetSetting(Setting, QString()), a);
+
+    f->mnuFormulierungenSave_Click();
+    EXPECT_EQ(Lesen(a), Kopf + "[Sport]\r\n+ ***** l\xE4uft schnell.\r\n[Kunst]\r\no ***** malt.\r\n");
+    EXPECT_FALSE(FormulierungenGeaendert);
+
+    // Save as onto an existing file: only Yes replaces it.
+    Lernbereiche[2].Name = QStringLiteral("Werken");
+    for (Antwort antwort : {Antwort::Nein, Antwort::Abbrechen, Antwort::Ja}) {
+        DialogSkript d;
+        d.Datei(z);
+        MeldungsSkript m;
+        m.Erwarte(QStringLiteral("Soll die bereits existierende Datei ") + z + QStringLiteral(" ersetzt werden?"), antwort);
+        f->mnuFormulierungenSaveAs_Click();
+        EXPECT_EQ(d.Gezeigt().at(0).DialogTitle, "Speichern unter...");
+        EXPECT_EQ(d.Gezeigt().at(0).Filter, "Beurteilungsformulierungen (Version 3.0)|*.txt");
+        EXPECT_EQ(d.Gezeigt().at(0).FileName, antwort == Antwort::Nein ? a : a);
+        EXPECT_EQ(Lesen(z).contains("[Werken]"), antwort == Antwort::Ja);
+    }
+    EXPECT_EQ(GetSetting(Setting, QString()), z);
+}
+
+TEST_F(Reiter4, SicherheitskopieUndWiederherstellen)
+{
+    {
+        MeldungsSkript m;
+        m.Erwarte(QStringLiteral("Die Datei bitte erst speichern, bevor eine Sicherheitskopie angelegt werden kann!"));
+        f->mnuFormulierungenBackup_Click();
+    }
+    // Without a backup file the restore does nothing and shows nothing.
+    f->mnuFormulierungenRestore_Click();
+
+    const QString datei = TestDatei(QStringLiteral("Deutsch.txt"));
+    SaveSetting(Setting, datei);
+    {
+        // The file is not there: the copy fails and says so; library and mark stay.
+        FormulierungenGeaendert = false;
+        MeldungsSkript m;
+        m.Erwarte(QStringLiteral("Die Sicherheitskopie ") + TestDatei(QStringLiteral("Deutsch.bak"))
+                      + QStringLiteral(" konnte nicht erstellt werden!\rDie Datei ") + datei
+                      + QStringLiteral(" ließ sich nicht lesen oder die Kopie nicht schreiben."),
+                  Antwort::OK, QStringLiteral("Warnung:"));
+        f->mnuFormulierungenBackup_Click();
+        EXPECT_EQ(AnzahlLernbereiche, 2);
+        EXPECT_FALSE(FormulierungenGeaendert);
+    }
+    EXPECT_FALSE(QFile::exists(TestDatei(QStringLiteral("Deutsch.bak"))));
+
+    FormulierungenGeaendert = true;
+    {
+        MeldungsSkript m;
+        m.Erwarte(QStringLiteral("Möchten Sie die Formulierungs-Änderungen in ") + datei + QStringLiteral(" speichern?"),
+                  Antwort::Ja);
+        m.Erwarte(QStringLiteral("Von Ihren Beurteilungsformulierungen wurde eine Sicherheitskopie erstellt!"));
+        f->mnuFormulierungenBackup_Click();
+    }
+    EXPECT_EQ(Lesen(TestDatei(QStringLiteral("Deutsch.bak"))), Lesen(datei));
+    EXPECT_TRUE(Lesen(datei).contains("[Rechnen]"));
+}
+}

@@ -1,0 +1,141 @@
+#pragma once
+// The main window on tab 4 over class 5a of 2006/07: Kurz Tom (m), meier Anna (w),
+// Maier Berta (no sex given), von Bergen Anna Maria (M), and Alt Uwe of 5a in 2005/06.
+// The library holds "Lesen" with three phrases and "Rechnen" with one.
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+
+#include <gtest/gtest.h>
+
+#include "controls/Eingaben.h"
+
+#include "assessments/floskeln/Floskeln.h"
+#include "gradebook/Definitionen.h"
+#include "gradebook/Uhr.h"
+#include "mainwindow/Start.h"
+#include "mainwindow/frmMain.h"
+#include "platform/steuerelemente/Baumansicht.h"
+#include "platform/steuerelemente/ComboBox.h"
+#include "platform/steuerelemente/Grid.h"
+#include "platform/steuerelemente/TabStrip.h"
+#include "platform/steuerelemente/TextBox.h"
+#include "platform/steuerelemente/Twips.h"
+#include "platform/steuerelemente/Ziehen.h"
+
+class Reiter4 : public ::testing::Test {
+protected:
+    static constexpr int32_t Tom = 10000;
+    static constexpr int32_t Anna = 10001;
+    static constexpr int32_t Berta = 10002;
+    static constexpr int32_t Maria = 10003;
+
+    void SetUp() override
+    {
+        DefinitionenZuruecksetzen();
+        Parameter.AktJahr = QStringLiteral("2006/07");
+        Klassen[AnzahlKlassen++] = {Parameter.AktJahr, QStringLiteral("5a")};
+        Klassen[AnzahlKlassen++] = {Parameter.AktJahr, QStringLiteral("6b")};
+        schueler(Tom, QStringLiteral("Kurz Tom"), QStringLiteral("m"));
+        schueler(Anna, QStringLiteral("meier Anna"), QStringLiteral("w"));
+        schueler(Berta, QStringLiteral("Maier Berta"), QString());
+        schueler(Maria, QStringLiteral("von Bergen Anna Maria"), QStringLiteral("M"));
+        schueler(10004, QStringLiteral("Alt Uwe"), QStringLiteral("m"), QStringLiteral("2005/06"));
+        bereich(1, QStringLiteral("Lesen"),
+                {QStringLiteral("+ ***** liest gern."), QStringLiteral("o Er hilft seinen Mitschülern."),
+                 QStringLiteral("- *****s Heft ist unordentlich.")});
+        bereich(2, QStringLiteral("Rechnen"), {QStringLiteral("o ***** rechnet sicher.")});
+        AnzahlLernbereiche = 2;
+        Lernbereiche[3].Anzahl = 0;
+
+        Hauptfenster = new frmMain;
+        f = Hauptfenster;
+        f->resize(1280, 880);
+        ASSERT_TRUE(Aktivieren(*f));
+        AktKlasse = QStringLiteral("5a");
+        f->tabAnsicht->SetTab(4);
+        f->SteuerelementeAnordnen();
+        QApplication::processEvents();
+        t = f->tblBeurteilungen;
+        g = f->tblBFloskel;
+        b = f->tvBFloskel;
+    }
+
+    void TearDown() override
+    {
+        ZiehenBeenden();
+        delete Hauptfenster;
+        Hauptfenster = nullptr;
+        UhrSetzen(std::nullopt);
+        DefinitionenZuruecksetzen();
+    }
+
+    static void schueler(int32_t id, const QString& name, const QString& sex,
+                         const QString& jahr = QStringLiteral("2006/07"))
+    {
+        SchuelerSatz s;
+        s.ID = id;
+        s.Name = name;
+        s.Klasse = QStringLiteral("5a");
+        s.Jahr = jahr;
+        s.Daten[5] = sex;
+        Schueler[AnzahlSchueler++] = s;
+    }
+
+    static void bereich(int i, const QString& name, const QStringList& floskeln)
+    {
+        Lernbereiche[i] = LernbereichSatz{};
+        Lernbereiche[i].Name = name;
+        Lernbereiche[i].Anzahl = static_cast<int32_t>(floskeln.size());
+        for (int k = 0; k < floskeln.size(); ++k)
+            Lernbereiche[i].Floskel[k + 1] = floskeln[k];
+    }
+
+    // The user enters the text cell of a row.
+    void betreten(int zeile)
+    {
+        if (t->Col() != 1)
+            t->SetCol(1);
+        t->SetRow(zeile);
+        QApplication::processEvents();
+    }
+
+    QPoint zellmitte(Grid* grid, int zeile, int spalte = 0) const
+    {
+        return QPoint(TwipsZuPixel(grid->ColPos(spalte) + grid->ColWidth(spalte) / 2),
+                      TwipsZuPixel(grid->RowPos(zeile) + grid->RowHeight(zeile) / 2));
+    }
+
+    // A press on a phrase row (which starts its drag) and the release there.
+    void floskelKlicken(int zeile)
+    {
+        QWidget* vp = g->viewport();
+        const QPoint p = vp->mapFrom(g, zellmitte(g, zeile));
+        Maus(vp, QEvent::MouseButtonPress, p, Qt::LeftButton);
+        Maus(vp, QEvent::MouseButtonRelease, p, Qt::LeftButton);
+    }
+
+    QStringList spalte(Grid* grid, int s) const
+    {
+        QStringList l;
+        for (int r = 0; r < grid->Rows(); ++r)
+            l << grid->TextMatrix(r, s);
+        return l;
+    }
+
+    QString hinweis() const { return f->sbStatusBarPanel1->text(); }
+
+    QLineEdit* beschriftungseditor() const
+    {
+        for (QLineEdit* e : b->findChildren<QLineEdit*>())
+            if (e->isVisible())
+                return e;
+        return nullptr;
+    }
+
+    frmMain* f = nullptr;
+    Grid* t = nullptr;
+    Grid* g = nullptr;
+    Baumansicht* b = nullptr;
+};
