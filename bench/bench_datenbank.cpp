@@ -1,6 +1,11 @@
 // Reading and writing a grade database filled to every capacity (and to a quarter and
-// a half of it, to show that the time grows linearly), against the baseline of reading
-// the file's bytes and splitting them into lines and fields.
+// a half of it, to show that the time grows linearly), against three baselines: the
+// bare scan of the file's bytes into lines and fields; the same with the bytes decoded
+// from Windows-1252 and one string made per field, the least a reader that keeps the
+// texts must do; and encoding the decoded text again and writing it through the same
+// atomic writer, the least the writer must do. The peak memory of a read ("SpitzeMB",
+// above what the process held before) is given for the full database and for a 50 MB
+// file of short lines.
 //
 //   bench_datenbank [--benchmark_filter=...]   (pin to one core with taskset -c 0)
 #include <QByteArrayView>
@@ -13,14 +18,20 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
+#include <malloc.h>
+#include <string>
+#include <vector>
 
 #include "gradebook/DatenbankLesen.h"
 #include "gradebook/DatenbankParameter.h"
 #include "gradebook/DatenbankSchreiben.h"
 #include "gradebook/Definitionen.h"
+#include "platform/Codec1252.h"
 #include "platform/Einstellungen.h"
 #include "platform/Meldung.h"
 #include "platform/Programmordner.h"
+#include "platform/Textdatei.h"
 
 namespace {
 
@@ -105,6 +116,34 @@ void Abbrechen(const char* was)
     std::exit(1);
 }
 
+// Resident memory in MB from /proc/self/status ("VmRSS:" now, "VmHWM:" the peak).
+double SpeicherMB(const char* schluessel)
+{
+    std::ifstream status("/proc/self/status");
+    std::string zeile;
+    while (std::getline(status, zeile))
+        if (zeile.rfind(schluessel, 0) == 0)
+            return std::stod(zeile.substr(std::string(schluessel).size())) / 1024.0;
+    return 0;
+}
+
+// Sets the peak back to the present resident size.
+void SpitzeZuruecksetzen()
+{
+    std::ofstream("/proc/self/clear_refs") << "5";
+}
+
+// One read of the file, measured for its peak memory above what was resident before.
+double LeseSpitzeMB(const QString& pfad)
+{
+    malloc_trim(0); // what earlier rounds freed would otherwise hide the peak
+    SpitzeZuruecksetzen();
+    const double vorher = SpeicherMB("VmRSS:");
+    if (!DatenbankLesen(pfad))
+        Abbrechen("Lesen fehlgeschlagen");
+    return SpeicherMB("VmHWM:") - vorher;
+}
+
 void BM_Schreiben(benchmark::State& state)
 {
     const int prozent = int(state.range(0));
@@ -129,6 +168,35 @@ void BM_Lesen(benchmark::State& state)
     if (Datensaetze() != n)
         Abbrechen("nicht alles gelesen");
     state.SetComplexityN(n);
+    state.counters["MB"] = double(QFile(Pfad(prozent)).size()) / 1e6;
+    state.counters["SpitzeMB"] = LeseSpitzeMB(Pfad(prozent));
+}
+
+// 50 MB of short lines in a section the reader passes over: the memory a reader needs
+// per line, apart from what it keeps in the tables.
+void BM_LesenKurzeZeilen(benchmark::State& state)
+{
+    const QString pfad = ordner + QStringLiteral("/kurz.txt");
+    DatenbankNeu();
+    QByteArray bytes = Windows1252Kodieren(DatenbankZeilen(true).join(QStringLiteral("\r\n")) + QStringLiteral("\r\n"));
+    const qsizetype parameter = bytes.indexOf("[Parameter]");
+    QByteArray kurz = "[Kurz]\r\nKopf\r\n";
+    kurz.reserve(50'000'000 + 100);
+    while (kurz.size() < 50'000'000)
+        kurz += "ab\tc\r\n";
+    bytes.insert(parameter, kurz);
+    kurz.clear();
+    kurz.squeeze();
+    if (!DateiSchreibenErsetzen(pfad, bytes))
+        Abbrechen("Schreiben fehlgeschlagen");
+    bytes.clear();
+    bytes.squeeze();
+    for (auto _ : state)
+        if (!DatenbankLesen(pfad))
+            Abbrechen("Lesen fehlgeschlagen");
+    state.counters["MB"] = double(QFile(pfad).size()) / 1e6;
+    state.counters["SpitzeMB"] = LeseSpitzeMB(pfad);
+    QFile::remove(pfad);
 }
 
 // Baseline: the file's bytes split into lines and fields, nothing else.
@@ -166,9 +234,62 @@ void BM_Grundlinie(benchmark::State& state)
     state.SetComplexityN(Datensaetze());
 }
 
+// Baseline of a reader that keeps the texts: the bytes decoded and one string per field.
+void BM_GrundlinieTexte(benchmark::State& state)
+{
+    const int prozent = int(state.range(0));
+    Fuellen(prozent);
+    if (!DatenbankSchreiben(Pfad(prozent)))
+        Abbrechen("Schreiben fehlgeschlagen");
+    std::vector<QString> texte;
+    for (auto _ : state) {
+        texte.clear(); // the texts of the last round go, as the reader replaces its tables
+        QFile datei(Pfad(prozent));
+        if (!datei.open(QIODevice::ReadOnly))
+            Abbrechen("Öffnen fehlgeschlagen");
+        const QString text = Windows1252Dekodieren(datei.readAll());
+        QStringView rest(text);
+        while (!rest.isEmpty()) {
+            qsizetype ende = rest.indexOf(u'\n');
+            if (ende < 0)
+                ende = rest.size();
+            QStringView zeile = rest.first(ende);
+            if (zeile.endsWith(u'\r'))
+                zeile.chop(1);
+            qsizetype anfang = 0;
+            for (qsizetype tab; (tab = zeile.indexOf(u'\t', anfang)) >= 0; anfang = tab + 1)
+                texte.push_back(zeile.sliced(anfang, tab - anfang).toString());
+            texte.push_back(zeile.sliced(anfang).toString());
+            rest = rest.sliced(std::min(ende + 1, rest.size()));
+        }
+        benchmark::DoNotOptimize(texte.data());
+    }
+    state.SetComplexityN(Datensaetze());
+}
+
+// Baseline of the writer: the file's text encoded again and written atomically.
+void BM_GrundlinieSchreiben(benchmark::State& state)
+{
+    const int prozent = int(state.range(0));
+    Fuellen(prozent);
+    if (!DatenbankSchreiben(Pfad(prozent)))
+        Abbrechen("Schreiben fehlgeschlagen");
+    QFile datei(Pfad(prozent));
+    if (!datei.open(QIODevice::ReadOnly))
+        Abbrechen("Öffnen fehlgeschlagen");
+    const QString text = Windows1252Dekodieren(datei.readAll());
+    for (auto _ : state)
+        if (!DateiSchreibenErsetzen(Pfad(prozent), Windows1252Kodieren(text)))
+            Abbrechen("Schreiben fehlgeschlagen");
+    state.SetComplexityN(Datensaetze());
+}
+
 BENCHMARK(BM_Schreiben)->Arg(25)->Arg(50)->Arg(100)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
 BENCHMARK(BM_Lesen)->Arg(25)->Arg(50)->Arg(100)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
 BENCHMARK(BM_Grundlinie)->Arg(25)->Arg(50)->Arg(100)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
+BENCHMARK(BM_GrundlinieTexte)->Arg(25)->Arg(50)->Arg(100)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
+BENCHMARK(BM_GrundlinieSchreiben)->Arg(25)->Arg(50)->Arg(100)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
+BENCHMARK(BM_LesenKurzeZeilen)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 } // namespace
 

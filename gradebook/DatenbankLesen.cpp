@@ -25,7 +25,7 @@ struct Lesefehler {};
 
 enum class Art { Keine, Klassen, Faecher, Proben, Schueler, ZSchueler, Noten, Beurteilungen, Parameter };
 
-Art SektionsArt(const QString& sektion, bool version30)
+Art SektionsArt(QStringView sektion, bool version30)
 {
     if (sektion == F::Klassen)
         return Art::Klassen;
@@ -61,14 +61,16 @@ int ErwarteteFelder(Art art)
 }
 
 // Where the reader stands: the counters and the line of the error report.
+// The lines are views into the one decoded text of the file: no string per line, so a
+// file of many short lines needs little more than its text.
 struct Leser {
-    explicit Leser(const QStringList& z) : zeilen(z) {}
-    const QStringList& zeilen;
-    qsizetype naechste = 0;
+    explicit Leser(QStringView t) : text(t) {}
+    QStringView text;
+    qsizetype naechste = 0; // where the next line starts
     int32_t dateiZeile = 0;
     int32_t sektionsZeile = 0;
     QString sektion;
-    QString letzte; // the line read last
+    QStringView letzte; // the line read last
     int falscheFeldanzahl = 0;
 
     // A damaged file may have a wrong field count on every line: only the first ten
@@ -87,12 +89,21 @@ struct Leser {
         falscheFeldanzahl = 0;
     }
 
-    bool Ende() const { return naechste >= zeilen.size(); }
-    const QString& Lesen()
+    bool Ende() const { return naechste >= text.size(); }
+    // The next line, ended by CR LF, a lone LF or a lone CR; no empty line after the last end.
+    QStringView Lesen()
     {
         if (Ende())
             throw Lesefehler{};
-        letzte = zeilen[naechste++];
+        const QChar* z = text.data();
+        const qsizetype n = text.size();
+        qsizetype i = naechste;
+        while (i < n && z[i] != u'\n' && z[i] != u'\r')
+            ++i;
+        letzte = text.sliced(naechste, i - naechste);
+        if (i < n && z[i] == u'\r' && i + 1 < n && z[i + 1] == u'\n')
+            ++i;
+        naechste = i + 1;
         return letzte;
     }
 };
@@ -105,10 +116,9 @@ struct Felder {
     QStringView operator()(int k) const { return k >= 1 && k <= anzahl ? feld[k - 1] : QStringView(); }
     QString Text(int k) const { return (*this)(k).toString(); }
 
-    void Teilen(const QString& zeile)
+    void Teilen(QStringView z)
     {
         anzahl = 0;
-        const QStringView z(zeile);
         qsizetype anfang = 0;
         for (;;) {
             const qsizetype tab = z.indexOf(u'\t', anfang);
@@ -173,6 +183,16 @@ int Nachschlagen(const std::unordered_map<int32_t, int>& index, int32_t id)
     return it == index.end() ? -1 : it->second;
 }
 
+// As the tables' own Anhaengen, but moves the record in: a grade line has 55 texts.
+template <typename Satz, std::size_t N>
+int Ablegen(std::array<Satz, N>& tabelle, int16_t& anzahl, int kapazitaet, Satz&& satz)
+{
+    if (anzahl < 0 || anzahl >= kapazitaet)
+        return -1;
+    tabelle[anzahl] = std::move(satz);
+    return anzahl++;
+}
+
 void Pruefen(int index)
 {
     if (index < 0)
@@ -191,7 +211,7 @@ QString FehlerberichtZeile(const QString& Datei, const Leser& l, int zeile)
     case 8: return QStringLiteral("Sektion:") + QString(39, u' ') + l.sektion;
     case 10: return QStringLiteral("fehlerhafte Zeile: ");
     case 11: return QString(28, u'-');
-    case 12: return l.letzte;
+    case 12: return l.letzte.toString();
     default: return QString();
     }
 }
@@ -239,12 +259,12 @@ public:
     {
         l.dateiZeile = 1;
         l.sektionsZeile = 0;
-        const QString zeile1 = l.Lesen();
+        const QStringView zeile1 = l.Lesen();
         if (zeile1.left(16) != F::Kennung) {
-            FehlerMelden(QStringLiteral("Die Datei ") + Datei + QStringLiteral("ist keine NotenDatenbank!"));
+            FehlerMelden(QStringLiteral("Die Datei ") + Datei + QStringLiteral(" ist keine NotenDatenbank!"));
             return false;
         }
-        const QString version = zeile1.mid(17, 3);
+        const QString version = zeile1.mid(17, 3).toString();
         if (version != F::Version30 && version != F::Version20) {
             FehlerMelden(FalscheVersionText(version));
             return false;
@@ -261,7 +281,7 @@ public:
         while (!l.Ende()) {
             ++l.dateiZeile;
             ++l.sektionsZeile;
-            const QString zeile = l.Lesen();
+            const QStringView zeile = l.Lesen();
             if (IstSektionszeile(zeile)) {
                 Sektionsbeginn(zeile);
                 continue;
@@ -285,22 +305,22 @@ public:
     }
 
 private:
-    bool IstSektionszeile(const QString& zeile) const
+    bool IstSektionszeile(QStringView zeile) const
     {
         if (version30)
             return !zeile.isEmpty() && zeile.front() == u'[' && zeile.back() == u']';
         return F::Sektionen20.contains(zeile); // an empty line too
     }
 
-    void Sektionsbeginn(const QString& zeile)
+    void Sektionsbeginn(QStringView zeile)
     {
-        l.sektion = zeile;
+        l.sektion = zeile.toString();
         art = SektionsArt(zeile, version30);
         l.sektionsZeile = 0;
         ++l.dateiZeile;
         if (l.Ende())
             return;
-        const QString kopf = l.Lesen();
+        const QStringView kopf = l.Lesen();
         if (art != Art::Schueler)
             return;
         felder.Teilen(kopf);
@@ -317,7 +337,7 @@ private:
             KlasseSatz k;
             k.Jahr = f.Text(1);
             k.Name = f.Text(2);
-            Pruefen(KlasseAnhaengen(k));
+            Pruefen(Ablegen(Klassen, AnzahlKlassen, KapazitaetKlassen, std::move(k)));
             break;
         }
         case Art::Faecher: {
@@ -329,11 +349,12 @@ private:
             s.GrenzeP = f.Text(5);
             s.GrenzeE = f.Text(6);
             s.GrenzeM = f.Text(7);
-            const int index = FachAnhaengen(s);
+            const int index = Ablegen(Faecher, AnzahlFaecher, KapazitaetFaecher, std::move(s));
             Pruefen(index);
-            fachIndex.try_emplace(s.ID, index); // the first subject of an ID, as FachIndex finds it
-            if (s.ID >= Parameter.NaechsteFachID && s.ID < GrenzeFachID)
-                Parameter.NaechsteFachID = s.ID + 1;
+            const int32_t id = Faecher[index].ID;
+            fachIndex.try_emplace(id, index); // the first subject of an ID, as FachIndex finds it
+            if (id >= Parameter.NaechsteFachID && id < GrenzeFachID)
+                Parameter.NaechsteFachID = id + 1;
             break;
         }
         case Art::Proben: {
@@ -361,11 +382,12 @@ private:
             s.Jahr = f.Text(4);
             for (int k = 1; k <= 14; ++k)
                 s.Daten[k] = f.Text(k + 4);
-            const int index = SchuelerAnhaengen(s);
+            const int index = Ablegen(Schueler, AnzahlSchueler, KapazitaetSchueler, std::move(s));
             Pruefen(index);
-            schuelerIndex.try_emplace(s.ID, index);
-            if (s.ID >= Parameter.NaechsteSchuelerID && s.ID < GrenzeSchuelerID)
-                Parameter.NaechsteSchuelerID = s.ID + 1;
+            const int32_t id = Schueler[index].ID;
+            schuelerIndex.try_emplace(id, index);
+            if (id >= Parameter.NaechsteSchuelerID && id < GrenzeSchuelerID)
+                Parameter.NaechsteSchuelerID = id + 1;
             break;
         }
         case Art::ZSchueler: {
@@ -375,7 +397,7 @@ private:
             z.Name = f.Text(3);
             z.Punkte = f.Text(4);
             z.Note = f.Text(5);
-            Pruefen(ZSchuelerAnhaengen(z));
+            Pruefen(Ablegen(ZSchueler, AnzahlZSchueler, KapazitaetZSchueler, std::move(z)));
             break;
         }
         case Art::Noten: {
@@ -390,7 +412,7 @@ private:
                 n.N[k] = f.Text(k + 5);
             for (int k = 1; k <= 20; ++k)
                 n.P[k] = f.Text(k + 35);
-            Pruefen(NotenAnhaengen(n));
+            Pruefen(Ablegen(Noten, AnzahlNoten, KapazitaetNoten, std::move(n)));
             break;
         }
         case Art::Parameter: {
@@ -413,12 +435,12 @@ private:
         }
     }
 
-    void Beurteilungszeile(const QString& zeile)
+    void Beurteilungszeile(QStringView zeile)
     {
         if (zeile.size() >= 1 && zeile.front() == u'#' && zeile.back() == u'#') {
             // Key line "#ID_Slot#", read at its "_" so that IDs of any length work; a
             // key without "_" is read at the fixed places (ID at 2 to 6, slot from 8).
-            const QStringView z(zeile);
+            const QStringView z = zeile;
             const QStringView innen = z.size() >= 2 ? z.mid(1, z.size() - 2) : QStringView();
             const qsizetype strich = innen.indexOf(u'_');
             QStringView idText;
@@ -439,7 +461,7 @@ private:
             return; // a student not read, or no key line yet
         if (beurteilungSlot < 0 || beurteilungSlot > 11)
             throw Lesefehler{};
-        QStringView text(zeile);
+        QStringView text = zeile;
         if (!text.isEmpty() && text.front() == F::Schutzzeichen && F::MussGeschuetztWerden(text))
             text = text.mid(1);
         QString& beurteilung = Schueler[beurteilungSchueler].Beurteilung[beurteilungSlot];
@@ -488,7 +510,7 @@ void WeitereFeldanzahlWarnen(int weitere)
            Knoepfe::OK, QStringLiteral("Warnung:"));
 }
 
-bool DatenbankLesenAusZeilen(const QString& Datei, const QStringList* zeilen)
+bool DatenbankLesenAusText(const QString& Datei, const QString* text)
 {
     const int32_t schuelerVorher = Parameter.NaechsteSchuelerID;
     const int32_t fachVorher = Parameter.NaechsteFachID;
@@ -496,11 +518,10 @@ bool DatenbankLesenAusZeilen(const QString& Datei, const QStringList* zeilen)
     Parameter.NaechsteFachID = ErsteFachID;
     DatenGeaendert = false;
 
-    static const QStringList keineZeilen;
-    Leser l(zeilen ? *zeilen : keineZeilen);
+    Leser l(text ? QStringView(*text) : QStringView());
     bool ergebnis = false;
     try {
-        if (!zeilen)
+        if (!text)
             throw Lesefehler{}; // file line number 0: the file could not be opened
         Datenbankleser leser(Datei, l);
         if (leser.Lesen()) {
@@ -533,28 +554,49 @@ bool DatenbankLesenAusZeilen(const QString& Datei, const QStringList* zeilen)
     return ergebnis;
 }
 
-bool DatenbankLesen(const QString& Datei)
+namespace {
+QString ZeilenAlsText(const QStringList& zeilen)
 {
-    QStringList zeilen;
-    const bool geoeffnet = TextdateiLesen(Datei, zeilen);
-    return DatenbankLesenAusZeilen(Datei, geoeffnet ? &zeilen : nullptr);
+    qsizetype laenge = 0;
+    for (const QString& z : zeilen)
+        laenge += z.size() + 1;
+    QString text;
+    text.reserve(laenge);
+    for (const QString& z : zeilen) {
+        text += z;
+        text += u'\n';
+    }
+    return text;
+}
+} // namespace
+
+bool DatenbankLesenAusZeilen(const QString& Datei, const QStringList* zeilen)
+{
+    const QString text = zeilen ? ZeilenAlsText(*zeilen) : QString();
+    return DatenbankLesenAusText(Datei, zeilen ? &text : nullptr);
 }
 
-bool AlteSchuelerLesenAusZeilen(const QString& Datei, const QStringList* zeilen)
+bool DatenbankLesen(const QString& Datei)
 {
-    static const QStringList keineZeilen;
-    Leser l(zeilen ? *zeilen : keineZeilen);
+    QString text;
+    const bool geoeffnet = TextdateiLesen(Datei, text);
+    return DatenbankLesenAusText(Datei, geoeffnet ? &text : nullptr);
+}
+
+bool AlteSchuelerLesenAusText(const QString& Datei, const QString* text)
+{
+    Leser l(text ? QStringView(*text) : QStringView());
     try {
-        if (!zeilen)
+        if (!text)
             throw Lesefehler{};
         l.dateiZeile = 1;
         l.sektionsZeile = 0;
-        const QString zeile1 = l.Lesen();
+        const QStringView zeile1 = l.Lesen();
         if (zeile1.left(16) != F::Kennung) {
             FehlerMelden(QStringLiteral("Die Datei ist keine NotenDatenbank!"));
             return false;
         }
-        const QString version = zeile1.mid(17, 3);
+        const QString version = zeile1.mid(17, 3).toString();
         if (version != F::Version30 && version != F::Version20) {
             FehlerMelden(FalscheVersionText(version));
             return false;
@@ -566,9 +608,9 @@ bool AlteSchuelerLesenAusZeilen(const QString& Datei, const QStringList* zeilen)
         while (!l.Ende()) {
             ++l.dateiZeile;
             ++l.sektionsZeile;
-            const QString zeile = l.Lesen();
+            const QStringView zeile = l.Lesen();
             if (!zeile.isEmpty() && zeile.front() == u'[') {
-                l.sektion = zeile;
+                l.sektion = zeile.toString();
                 l.sektionsZeile = 0;
                 ++l.dateiZeile;
                 if (!l.Ende())
@@ -590,7 +632,7 @@ bool AlteSchuelerLesenAusZeilen(const QString& Datei, const QStringList* zeilen)
             s.Jahr = f.Text(4);
             for (int k = 1; k <= 14; ++k)
                 s.Daten[k] = f.Text(k + 4);
-            Pruefen(AlteSchuelerAnhaengen(s));
+            Pruefen(Ablegen(AlteSchueler, AnzahlAlteSchueler, KapazitaetSchueler, std::move(s)));
         }
         l.FeldanzahlAbschliessen();
         return true;
@@ -606,9 +648,15 @@ bool AlteSchuelerLesenAusZeilen(const QString& Datei, const QStringList* zeilen)
     }
 }
 
+bool AlteSchuelerLesenAusZeilen(const QString& Datei, const QStringList* zeilen)
+{
+    const QString text = zeilen ? ZeilenAlsText(*zeilen) : QString();
+    return AlteSchuelerLesenAusText(Datei, zeilen ? &text : nullptr);
+}
+
 bool AlteSchuelerLesen(const QString& Datei)
 {
-    QStringList zeilen;
-    const bool geoeffnet = TextdateiLesen(Datei, zeilen);
-    return AlteSchuelerLesenAusZeilen(Datei, geoeffnet ? &zeilen : nullptr);
+    QString text;
+    const bool geoeffnet = TextdateiLesen(Datei, text);
+    return AlteSchuelerLesenAusText(Datei, geoeffnet ? &text : nullptr);
 }

@@ -8,12 +8,15 @@
 // was read to its end without error; false for no database, another version, a file
 // that cannot be opened, or a read error (each reported through FehlerMelden).
 bool DatenbankLesen(const QString& Datei);
-// The same on the file's lines as TextdateiLesen gives them; nullptr = the file could
-// not be opened. Datei is the path the messages and AutoDatei name.
+// The same on the file's decoded text; nullptr = the file could not be opened. Datei is
+// the path the messages and AutoDatei name.
+bool DatenbankLesenAusText(const QString& Datei, const QString* text);
+// ... and on its lines.
 bool DatenbankLesenAusZeilen(const QString& Datei, const QStringList* zeilen);
 
 // Reads only the [Schüler] section of a database file into AlteSchueler.
 bool AlteSchuelerLesen(const QString& Datei);
+bool AlteSchuelerLesenAusText(const QString& Datei, const QString* text);
 bool AlteSchuelerLesenAusZeilen(const QString& Datei, const QStringList* zeilen);
 
 // The warning for a record line with the wrong number of fields (OK, "Warnung:").

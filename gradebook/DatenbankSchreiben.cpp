@@ -4,6 +4,7 @@
 #include "gradebook/DatenbankParameter.h"
 #include "gradebook/Definitionen.h"
 #include "gradebook/Fensterdienste.h"
+#include "platform/Codec1252.h"
 #include "platform/Einstellungen.h"
 #include "platform/Meldung.h"
 #include "platform/Textdatei.h"
@@ -12,34 +13,42 @@
 namespace {
 namespace F = DatenbankFormat;
 
-// A field of a record line holds no TAB and no line break: either would break the
-// line apart on reading, so it is written as a blank.
-void FeldAnhaengen(QString& zeile, const QString& feld)
-{
-    const qsizetype start = zeile.size();
-    zeile.append(feld);
-    QChar* z = zeile.data() + start;
-    for (qsizetype i = 0; i < feld.size(); ++i)
-        if (z[i] == u'\t' || z[i] == u'\r' || z[i] == u'\n')
-            z[i] = u' ';
-}
-
-class Zeile {
+// The file's bytes in Windows-1252, built line by line without a string per line.
+class Ausgabe {
 public:
-    explicit Zeile(qsizetype platz = 64) { text.reserve(platz); }
-    Zeile& operator<<(const QString& feld)
+    QByteArray bytes;
+
+    // A line as it stands (headings, key lines, assessment lines).
+    void Zeile(QStringView text)
+    {
+        Windows1252Anhaengen(bytes, text);
+        Ende();
+    }
+    // A field of a record line holds no TAB and no line break: either would break the
+    // line apart on reading, so it is written as a blank.
+    Ausgabe& operator<<(QStringView feld)
     {
         Trenner();
-        FeldAnhaengen(text, feld);
+        const qsizetype start = bytes.size();
+        Windows1252Anhaengen(bytes, feld);
+        char* b = bytes.data();
+        for (qsizetype i = start; i < bytes.size(); ++i)
+            if (b[i] == '\t' || b[i] == '\r' || b[i] == '\n')
+                b[i] = ' ';
         return *this;
     }
-    Zeile& operator<<(int32_t zahl)
+    Ausgabe& operator<<(const QString& feld) { return *this << QStringView(feld); }
+    Ausgabe& operator<<(int32_t zahl)
     {
         Trenner();
-        text.append(QString::number(zahl));
+        bytes.append(QByteArray::number(zahl));
         return *this;
     }
-    QString text;
+    void Ende()
+    {
+        bytes.append("\r\n", 2);
+        erstes = true;
+    }
 
 private:
     void Trenner()
@@ -47,7 +56,7 @@ private:
         if (erstes)
             erstes = false;
         else
-            text.append(u'\t');
+            bytes.append('\t');
     }
     bool erstes = true;
 };
@@ -63,13 +72,12 @@ bool ProbeHatInhalt(const ProbeSatz& p)
 }
 
 // Splits an assessment at CR LF, CR, LF, U+2028 and U+2029; k breaks give k + 1 lines.
-void BeurteilungAnhaengen(QStringList& zeilen, const QString& text)
+void BeurteilungAnhaengen(Ausgabe& aus, const QString& text)
 {
-    auto anhaengen = [&zeilen](QStringView zeile) {
+    auto anhaengen = [&aus](QStringView zeile) {
         if (F::MussGeschuetztWerden(zeile))
-            zeilen.append(QChar(F::Schutzzeichen) + zeile.toString());
-        else
-            zeilen.append(zeile.toString());
+            aus.bytes.append(char(F::Schutzzeichen));
+        aus.Zeile(zeile);
     };
     const QStringView t(text);
     qsizetype anfang = 0;
@@ -95,110 +103,116 @@ QString SchreibfehlerText(const QString& Datei)
                           "eine bisherige Datei dieses Namens ist unverändert.");
 }
 
-QStringList DatenbankZeilen(bool version30)
+QByteArray DatenbankBytes(bool version30)
 {
-    QStringList z;
-    z.reserve(8 + AnzahlKlassen + AnzahlFaecher * 21 + AnzahlSchueler * 4 + AnzahlZSchueler + AnzahlNoten + 20);
-    z.append(F::Kennung + u' ' + (version30 ? F::Version30 : F::Version20) + u']');
+    Ausgabe z;
+    // About what a full line of each table takes, so the buffer seldom grows.
+    z.bytes.reserve(256 + AnzahlKlassen * 16 + AnzahlFaecher * (64 + 20 * 96) + AnzahlSchueler * (256 + 12 * 128) +
+                    AnzahlZSchueler * 48 + AnzahlNoten * 192);
+    z.Zeile(QString(F::Kennung + u' ' + (version30 ? F::Version30 : F::Version20) + u']'));
 
-    z.append(F::Klassen);
-    z.append(QStringLiteral("Jahr\tName"));
+    z.Zeile(F::Klassen);
+    z.Zeile(u"Jahr\tName");
     for (int i = 0; i < AnzahlKlassen; ++i)
-        z.append((Zeile() << Klassen[i].Jahr << Klassen[i].Name).text);
+        (z << Klassen[i].Jahr << Klassen[i].Name).Ende();
 
-    z.append(F::Faecher);
-    z.append(QStringLiteral("ID\tName\tKlasse\tJahr\tGrenzeP\tGrenzeE\tGrenzeM"));
+    z.Zeile(F::Faecher);
+    z.Zeile(u"ID\tName\tKlasse\tJahr\tGrenzeP\tGrenzeE\tGrenzeM");
     for (int i = 0; i < AnzahlFaecher; ++i) {
         const FachSatz& f = Faecher[i];
-        z.append((Zeile() << f.ID << f.Name << f.Klasse << f.Jahr << f.GrenzeP << f.GrenzeE << f.GrenzeM).text);
+        (z << f.ID << f.Name << f.Klasse << f.Jahr << f.GrenzeP << f.GrenzeE << f.GrenzeM).Ende();
     }
 
-    z.append(F::Proben);
-    z.append(QStringLiteral("Probe_ID\tFach_ID\tDatum\tName\tDateiname\tGesamtpunktzahl\t"
-                            "NGrenze1\tNGrenze2\tNGrenze3\tNGrenze4\tNGrenze5"));
+    z.Zeile(F::Proben);
+    z.Zeile(u"Probe_ID\tFach_ID\tDatum\tName\tDateiname\tGesamtpunktzahl\t"
+            u"NGrenze1\tNGrenze2\tNGrenze3\tNGrenze4\tNGrenze5");
     for (int i = 0; i < AnzahlFaecher; ++i) {
         const FachSatz& f = Faecher[i];
         for (int32_t j = 1; j <= 20; ++j) {
             const ProbeSatz& p = f.Probe[j];
             if (!ProbeHatInhalt(p))
                 continue;
-            Zeile zeile;
-            zeile << j << f.ID << p.Datum << p.Name << p.Dateiname << p.Gesamtpunktzahl;
+            z << j << f.ID << p.Datum << p.Name << p.Dateiname << p.Gesamtpunktzahl;
             for (const Wert& g : p.NGrenze)
-                zeile << g;
-            z.append(zeile.text);
+                z << g;
+            z.Ende();
         }
     }
 
-    z.append(F::Schueler);
-    {
-        Zeile kopf;
-        kopf << QStringLiteral("ID") << QStringLiteral("Name") << QStringLiteral("Klasse") << QStringLiteral("Jahr");
-        for (int k = 1; k <= 14; ++k)
-            kopf << Parameter.SchuelerdatenTitel[k];
-        z.append(kopf.text);
-    }
+    z.Zeile(F::Schueler);
+    z << u"ID" << u"Name" << u"Klasse" << u"Jahr";
+    for (int k = 1; k <= 14; ++k)
+        z << Parameter.SchuelerdatenTitel[k];
+    z.Ende();
     for (int i = 0; i < AnzahlSchueler; ++i) {
         const SchuelerSatz& s = Schueler[i];
-        Zeile zeile(128);
-        zeile << s.ID << s.Name << s.Klasse << s.Jahr;
+        z << s.ID << s.Name << s.Klasse << s.Jahr;
         for (int k = 1; k <= 14; ++k)
-            zeile << s.Daten[k];
-        z.append(zeile.text);
+            z << s.Daten[k];
+        z.Ende();
     }
 
-    z.append(F::ZSchueler);
-    z.append(QStringLiteral("Probe_ID\tFach_ID\tName\tPunkte\tNote"));
+    z.Zeile(F::ZSchueler);
+    z.Zeile(u"Probe_ID\tFach_ID\tName\tPunkte\tNote");
     for (int i = 0; i < AnzahlZSchueler; ++i) {
         const ZSchuelerSatz& s = ZSchueler[i];
-        z.append((Zeile() << s.Probe_ID << s.Fach_ID << s.Name << s.Punkte << s.Note).text);
+        (z << s.Probe_ID << s.Fach_ID << s.Name << s.Punkte << s.Note).Ende();
     }
 
-    z.append(F::Noten);
+    z.Zeile(F::Noten);
     {
         QString kopf = QStringLiteral("Fach_ID\tSchüler_ID\tTeilnahme\tGesamt1\tGesamt2");
         for (int k = 1; k <= 30; ++k)
             kopf += QStringLiteral("\tN") + QString::number(k);
         for (int k = 1; k <= 20; ++k)
             kopf += QStringLiteral("\tP") + QString::number(k);
-        z.append(kopf);
+        z.Zeile(kopf);
     }
     for (int i = 0; i < AnzahlNoten; ++i) {
         const NotenSatz& n = Noten[i];
-        Zeile zeile(160);
-        zeile << n.Fach_ID << n.Schueler_ID << n.Teilnahme << n.Gesamt1 << n.Gesamt2;
+        z << n.Fach_ID << n.Schueler_ID << n.Teilnahme << n.Gesamt1 << n.Gesamt2;
         for (int k = 1; k <= 30; ++k)
-            zeile << n.N[k];
+            z << n.N[k];
         for (int k = 1; k <= 20; ++k)
-            zeile << n.P[k];
-        z.append(zeile.text);
+            z << n.P[k];
+        z.Ende();
     }
 
     if (version30) {
-        z.append(F::Beurteilungen);
-        z.append(QStringLiteral("#Schueler_ID _ Halbjahr#"));
+        z.Zeile(F::Beurteilungen);
+        z.Zeile(u"#Schueler_ID _ Halbjahr#");
         for (int i = 0; i < AnzahlSchueler; ++i) {
             const SchuelerSatz& s = Schueler[i];
             for (int slot = 0; slot < 12; ++slot) {
                 if (s.Beurteilung[slot].isEmpty())
                     continue;
-                z.append(u'#' + QString::number(s.ID) + u'_' + QString::number(slot + 1) + u'#');
+                z.bytes.append('#');
+                z.bytes.append(QByteArray::number(s.ID));
+                z.bytes.append('_');
+                z.bytes.append(QByteArray::number(slot + 1));
+                z.bytes.append('#');
+                z.Ende();
                 BeurteilungAnhaengen(z, s.Beurteilung[slot]);
             }
         }
     }
 
-    z.append(F::Parameter);
-    z.append(QStringLiteral("AktJahr\tHalbjahreswechsel\tEndjahreswechsel\tGrenznotenBerechnen\t"
-                            "GrenznotenPunkteAbstand\tGrenznotenBeruecksichtigen\tGrenznotenNotenAbstand\t"
-                            "NotenberechnenMethode\tGewichtungE\tGewichtungM"));
+    z.Zeile(F::Parameter);
+    z.Zeile(u"AktJahr\tHalbjahreswechsel\tEndjahreswechsel\tGrenznotenBerechnen\t"
+            u"GrenznotenPunkteAbstand\tGrenznotenBeruecksichtigen\tGrenznotenNotenAbstand\t"
+            u"NotenberechnenMethode\tGewichtungE\tGewichtungM");
     const ParameterSatz& p = Parameter;
-    z.append((Zeile() << p.AktJahr << p.Halbjahreswechsel << p.Endjahreswechsel << WahrheitText(p.GrenznotenBerechnen)
-                      << SingleText(p.GrenznotenPunkteAbstand) << WahrheitText(p.GrenznotenBeruecksichtigen)
-                      << SingleText(p.GrenznotenNotenAbstand) << p.NotenberechnenMethode << SingleText(p.GewichtungE)
-                      << SingleText(p.GewichtungM))
-                 .text);
-    return z;
+    (z << p.AktJahr << p.Halbjahreswechsel << p.Endjahreswechsel << WahrheitText(p.GrenznotenBerechnen)
+       << SingleText(p.GrenznotenPunkteAbstand) << WahrheitText(p.GrenznotenBeruecksichtigen)
+       << SingleText(p.GrenznotenNotenAbstand) << p.NotenberechnenMethode << SingleText(p.GewichtungE)
+       << SingleText(p.GewichtungM))
+        .Ende();
+    return std::move(z.bytes);
+}
+
+QStringList DatenbankZeilen(bool version30)
+{
+    return ZeilenTrennen(Windows1252Dekodieren(DatenbankBytes(version30)));
 }
 
 namespace {
@@ -206,7 +220,7 @@ namespace {
 bool Schreiben(const QString& Datei, bool version30)
 {
     Dienste().EingabeAbschliessen();
-    if (!TextdateiSchreiben(Datei, DatenbankZeilen(version30))) {
+    if (!DateiSchreibenErsetzen(Datei, DatenbankBytes(version30))) {
         // The old file is untouched; AutoDatei, DatenGeaendert and the caption stay,
         // so that the data are not given up as saved.
         MsgBox(SchreibfehlerText(Datei), Knoepfe::OK, QStringLiteral("Warnung:"));

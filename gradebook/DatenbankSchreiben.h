@@ -1,5 +1,6 @@
 #pragma once
 // Writers of the grade database file: the whole database held in memory, every school year.
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 
@@ -10,7 +11,8 @@ bool DatenbankSchreiben(const QString& Datei);
 // The same in format 2.0, without the assessments.
 bool DatenbankSchreiben20(const QString& Datei);
 
-// The lines of the file as the writers write them (without line ends).
+// The file's bytes as the writers write them, and its lines (without line ends).
+QByteArray DatenbankBytes(bool version30);
 QStringList DatenbankZeilen(bool version30);
 
 // The message of a failed write (shown with OK and the title "Warnung:").

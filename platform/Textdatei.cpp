@@ -93,6 +93,15 @@ bool TextdateiLesen(const QString& pfad, QStringList& zeilen)
     return true;
 }
 
+bool TextdateiLesen(const QString& pfad, QString& text)
+{
+    QByteArray bytes;
+    if (!BytesLesen(pfad, bytes))
+        return false;
+    text = Windows1252Dekodieren(bytes);
+    return true;
+}
+
 bool TextdateiSchreiben(const QString& pfad, const QStringList& zeilen)
 {
     return ErsetzenDurch(pfad, zeilenKodieren(zeilen));

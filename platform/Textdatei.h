@@ -6,6 +6,8 @@
 
 // Reads the file's lines; false when it cannot be opened or read.
 bool TextdateiLesen(const QString& pfad, QStringList& zeilen);
+// Reads the file as one decoded text, for readers that take the lines as views into it.
+bool TextdateiLesen(const QString& pfad, QString& text);
 
 // True when a file exists at the path that must not be replaced (read-only, or no file).
 bool Schreibgeschuetzt(const QString& pfad);
