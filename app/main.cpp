@@ -10,6 +10,8 @@ int main(int argc, char** argv)
 {
     DateigroessenSignalIgnorieren();
     QApplication app(argc, argv);
+    // The title a window without one shows (message boxes with an empty title).
+    QApplication::setApplicationName(QStringLiteral("Leistungskontor"));
     UebersetzungLaden(app);
     StandardschriftSetzen();
     Main();

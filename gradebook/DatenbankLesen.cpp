@@ -261,7 +261,7 @@ public:
         l.sektionsZeile = 0;
         const QStringView zeile1 = l.Lesen();
         if (zeile1.left(16) != F::Kennung) {
-            FehlerMelden(QStringLiteral("Die Datei ") + Datei + QStringLiteral("ist keine NotenDatenbank!"));
+            FehlerMelden(QStringLiteral("Die Datei ") + Datei + QStringLiteral(" ist keine NotenDatenbank!"));
             return false;
         }
         const QString version = zeile1.mid(17, 3).toString();

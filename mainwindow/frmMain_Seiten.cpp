@@ -32,6 +32,8 @@ void frmMain::seite0Anlegen()
     zzzL12 = BeschriftungAnlegen(QStringLiteral("zzzL12"), QStringLiteral("Klasse:"), s);
     cbSKlasse = new ComboBox(QStringLiteral("cbSKlasse"), s, ComboBox::Art::Eingabe, true);
     btSNeueKlasse = KnopfAnlegen(QStringLiteral("btSNeueKlasse"), QStringLiteral("Neue Klasse"), s);
+    btSNeueKlasse->setToolTip(
+        QStringLiteral("Um eine neue Klasse anzulegen, den Namen in die Combobox eintragen und Enter drücken"));
     btSKlasseLoeschen = KnopfAnlegen(QStringLiteral("btSKlasseLoeschen"), QStringLiteral("Klasse löschen"), s);
     btSNeuesFach = KnopfAnlegen(QStringLiteral("btSNeuesFach"), QStringLiteral("Neues Fach"), s);
     btSFachLoeschen = KnopfAnlegen(QStringLiteral("btSFachLoeschen"), QStringLiteral("Fach löschen"), s);
@@ -39,6 +41,7 @@ void frmMain::seite0Anlegen()
     btSSchuelerLoeschen =
         KnopfAnlegen(QStringLiteral("btSSchuelerLoeschen"), QStringLiteral("Schüler löschen"), s);
     btSAlteKlassen = KnopfAnlegen(QStringLiteral("btSAlteKlassen"), QStringLiteral("Alte Klassen"), s);
+    btSAlteKlassen->setToolTip(QStringLiteral("Übernahme von Schülern aus Klassen früherer Jahrgänge"));
     tblSSchueler = new Grid(QStringLiteral("tblSSchueler"), s);
     gridEinrichten(tblSSchueler, 3, 15, 2, 1);
     txtSEingabe = new TextBox(QStringLiteral("txtSEingabe"), s);

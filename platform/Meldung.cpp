@@ -1,6 +1,7 @@
 #include "platform/Meldung.h"
 
 #include <QApplication>
+#include <QMainWindow>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -27,7 +28,7 @@ Antwort MsgBox(const QString& text, Knoepfe knoepfe, std::optional<QString> tite
     if (hook())
         return hook()(text, knoepfe, titelText, information);
 
-    QMessageBox box(QApplication::activeWindow());
+    QMessageBox box(MeldungsEltern());
     box.setWindowModality(Qt::ApplicationModal);
     box.setWindowTitle(titelText);
     box.setTextFormat(Qt::PlainText); // a name with "<" must not turn into markup
@@ -65,6 +66,20 @@ Antwort MsgBox(const QString& text, Knoepfe knoepfe, std::optional<QString> tite
         if (knopf == geklickt)
             return antwort;
     return zuordnung.back().second;
+}
+
+QWidget* MeldungsEltern()
+{
+    if (QWidget* modal = QApplication::activeModalWidget())
+        return modal;
+    if (QWidget* aktiv = QApplication::activeWindow())
+        return aktiv;
+    // At start and after a window closed nothing is active: the main window, the one
+    // visible QMainWindow, owns the box.
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (qobject_cast<QMainWindow*>(w) && w->isVisible())
+            return w;
+    return nullptr;
 }
 
 void MeldungsHookSetzen(MeldungsHook h)

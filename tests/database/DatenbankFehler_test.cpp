@@ -78,7 +78,7 @@ std::vector<Fall> Faelle()
                  },
                  Danach::Unveraendert});
     f.push_back({"KeineDatenbank", "Leistungskontor 3.0\r\n",
-                 [](const QString& p) { return QStringLiteral("Die Datei ") + p + QStringLiteral("ist keine NotenDatenbank!"); },
+                 [](const QString& p) { return QStringLiteral("Die Datei ") + p + QStringLiteral(" ist keine NotenDatenbank!"); },
                  Danach::Unveraendert});
     f.push_back({"DateiFehlt", QByteArray(),
                  [](const QString& p) {
@@ -87,7 +87,7 @@ std::vector<Fall> Faelle()
                  },
                  Danach::Neu});
     f.push_back({"LeereDatei", "\r\n\r\n",
-                 [](const QString& p) { return QStringLiteral("Die Datei ") + p + QStringLiteral("ist keine NotenDatenbank!"); },
+                 [](const QString& p) { return QStringLiteral("Die Datei ") + p + QStringLiteral(" ist keine NotenDatenbank!"); },
                  Danach::Unveraendert});
     f.push_back({"LeereId", MitKopf({"[Sch\xFCler]", KopfSchueler, "10000" + QByteArray(17, '\t'), QByteArray(17, '\t') + "x"}),
                  [](const QString& p) { return Bericht(p, 5, 2, QStringLiteral("[Schüler]"), QString(17, u'\t') + u'x'); },
