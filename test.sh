@@ -21,4 +21,10 @@ if command -v clang++ >/dev/null 2>&1 && [ -d fuzz ] && ls fuzz/*.cpp >/dev/null
   ./build-fuzz/fuzz/fuzz_datenbank -max_total_time=60 -timeout=10 -rss_limit_mb=4096 \
     build-fuzz/corpus fuzz/corpus 2>&1 | tail -n 5
   echo "Fuzzing: no crash in 60 seconds"
+  # The points import's file check, likewise for a minute.
+  cmake --build build-fuzz -j"$(nproc)" --target fuzz_punkteimport
+  mkdir -p build-fuzz/corpus-punkte
+  ./build-fuzz/fuzz/fuzz_punkteimport -max_total_time=60 -timeout=10 -rss_limit_mb=4096 \
+    build-fuzz/corpus-punkte fuzz/corpus-punkte 2>&1 | tail -n 5
+  echo "Fuzzing of the points import: no crash in 60 seconds"
 fi

@@ -61,7 +61,9 @@ Zeichenflaeche* FlaecheVon(PictureBox* box)
 {
     if (!box)
         return nullptr;
-    if (auto* h = box->findChild<FlaechenHalter*>(QString(), Qt::FindDirectChildrenOnly))
-        return &h->flaeche;
+    // The holder has no meta-object of its own, so it is told from other children by type.
+    for (QObject* kind : box->children())
+        if (auto* h = dynamic_cast<FlaechenHalter*>(kind))
+            return &h->flaeche;
     return &(new FlaechenHalter(box))->flaeche;
 }

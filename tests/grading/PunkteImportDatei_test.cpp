@@ -1,0 +1,78 @@
+#include <gtest/gtest.h>
+
+#include "grading/probenauswertung/PunkteImportDatei.h"
+
+namespace {
+const QString Kopf = QStringLiteral("Nachname;Vorname;Matrikelnummer;Kennung;A1;A2;Gesamtpunkte;Note");
+}
+
+TEST(ImportDateiPruefung, CsvFeld)
+{
+    struct Fall {
+        QString zeile;
+        int feld;
+        QString erwartet;
+    };
+    const std::vector<Fall> faelle = {
+        {"Berg;Tim;123", 1, "Berg"},
+        {"Berg;Tim;123", 3, "123"},
+        {"Berg;Tim;123", 4, ""},
+        {"  Berg  ; Tim ;", 2, "Tim"},
+        {"a;;c", 2, ""},
+        {"a;b;", 3, ""},
+        {"\"x;y\";z", 1, "\"x"},
+        {"", 1, ""},
+        {"abc", 0, ""},
+    };
+    for (const Fall& f : faelle)
+        EXPECT_EQ(CsvFeld(f.zeile, f.feld), f.erwartet) << f.zeile.toStdString() << " " << f.feld;
+}
+
+TEST(ImportDateiPruefung, KopfzeileUndPunktespalte)
+{
+    EXPECT_TRUE(KopfzeileGueltig(Kopf));
+    EXPECT_FALSE(KopfzeileGueltig(QStringLiteral("Nachname;vorname;Matrikelnummer;Kennung;Gesamtpunkte")));
+    EXPECT_FALSE(KopfzeileGueltig(QStringLiteral("\u00ef\u00bb\u00bfNachname;Vorname;Matrikelnummer;Kennung;Gesamtpunkte")));
+    EXPECT_FALSE(KopfzeileGueltig(QString()));
+    EXPECT_EQ(PunktespalteFinden(Kopf), 7);
+    EXPECT_EQ(PunktespalteFinden(QStringLiteral("Nachname;Vorname;Matrikelnummer;Kennung;Gesamtpunkte;Gesamtpunkte")), 5);
+    EXPECT_EQ(PunktespalteFinden(QStringLiteral("Nachname;Vorname;Matrikelnummer;Kennung;Summe")), 0);
+}
+
+TEST(ImportDateiPruefung, GueltigeDatei)
+{
+    const Importpruefung p = PunkteImportPruefen({Kopf, "Berg;Tim;1;k;3;4;17,5;2", "Adler;Eva;2;k;;;;", "", " ; ;", "Zorn;Max;3;k;1;1;30"});
+    ASSERT_EQ(p.ergebnis, Importpruefung::Ergebnis::Gueltig);
+    ASSERT_EQ(p.zeilen.size(), 3u);
+    EXPECT_EQ(p.zeilen[0].name, QStringLiteral("Berg Tim"));
+    EXPECT_EQ(p.zeilen[0].punkte, QStringLiteral("17,5"));
+    EXPECT_EQ(p.zeilen[1].punkte, QString());
+    EXPECT_EQ(p.zeilen[2].punkte, QStringLiteral("30"));
+}
+
+TEST(ImportDateiPruefung, KeineImportdatei)
+{
+    for (const QStringList& datei : {QStringList{}, QStringList{""}, QStringList{"Name;Vorname;Punkte", "Berg;Tim;3"},
+                                     QStringList{"Nachname;Vorname;Matrikelnummer;Kennung;Summe", "Berg;Tim;1;k;3"},
+                                     QStringList{QStringLiteral("\u00ef\u00bb\u00bf") + Kopf}})
+        EXPECT_EQ(PunkteImportPruefen(datei).ergebnis, Importpruefung::Ergebnis::KeineImportdatei) << datei.join('|').toStdString();
+}
+
+TEST(ImportDateiPruefung, FehlerhafteZeilenVerhindernDenImport)
+{
+    const Importpruefung p = PunkteImportPruefen({Kopf, "Berg;Tim;1;k;3;4;17,5", "Kurz;Zeile;1", "Adler;Eva;2;k;;;abc",
+                                                  "Neg;Ativ;3;k;;;-3", "Zu;Viel;4;k;;;200,5", QStringLiteral("Tab\tName;X;5;k;;;3")});
+    EXPECT_EQ(p.ergebnis, Importpruefung::Ergebnis::FehlerhafteZeilen);
+    EXPECT_TRUE(p.zeilen.empty());
+    EXPECT_EQ(p.fehler, (QStringList{"Zeile 3: keine Punktespalte", "Zeile 4: keine Zahl: abc", "Zeile 5: negative Punkte: -3",
+                                     "Zeile 6: mehr als 200 Punkte: 200,5", "Zeile 7: Steuerzeichen"}));
+
+    QStringList viele;
+    for (int i = 0; i < 25; ++i)
+        viele << QStringLiteral("Zeile %1: keine Zahl: x").arg(i + 2);
+    const QString text = FehlerhafteZeilenText(viele);
+    EXPECT_TRUE(text.startsWith(QStringLiteral("Die Punkte wurden nicht importiert. Fehlerhafte Zeilen:\rZeile 2: keine Zahl: x\r")));
+    EXPECT_TRUE(text.contains(QStringLiteral("Zeile 21:")));
+    EXPECT_FALSE(text.contains(QStringLiteral("Zeile 22:")));
+    EXPECT_TRUE(text.endsWith(QStringLiteral("\r… und 5 weitere")));
+}
