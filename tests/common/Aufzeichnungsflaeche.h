@@ -18,6 +18,8 @@ public:
         QString text;
         float groesse = 0;
         bool fett = false;
+        bool kursiv = false;
+        QString schrift;
         int breite = 0;
         Skalenmodus modus = Skalenmodus::Twips;
     };
@@ -140,6 +142,8 @@ private:
         e.farbe = f;
         e.groesse = groesse_;
         e.fett = fett_;
+        e.kursiv = kursiv_;
+        e.schrift = name_;
         e.breite = breite_;
         e.modus = modus_;
         eintraege.push_back(e);
