@@ -209,11 +209,20 @@ void MalerFlaeche::Rechteck(float x1, float y1, float x2, float y2, const QColor
     QPainter* p = Maler();
     if (!p)
         return;
+    const QRectF r = QRectF(ZuPixel(x1, y1), ZuPixel(x2, y2)).normalized();
+    if (r.width() == 0 || r.height() == 0) {
+        // A box of no height or width is a line ending where a box's corners would; its
+        // mitred outline would reach a pen's width and more beyond its ends.
+        QPen stift(farbe, linienbreite_, Qt::SolidLine, Qt::SquareCap);
+        p->setPen(stift);
+        p->drawLine(r.topLeft(), r.bottomRight());
+        return;
+    }
     QPen stift(farbe, linienbreite_);
     stift.setJoinStyle(Qt::MiterJoin);
     p->setPen(stift);
     p->setBrush(Qt::NoBrush);
-    p->drawRect(QRectF(ZuPixel(x1, y1), ZuPixel(x2, y2)).normalized());
+    p->drawRect(r);
 }
 
 void MalerFlaeche::RechteckGefuellt(float x1, float y1, float x2, float y2, const QColor& farbe)
