@@ -35,6 +35,7 @@ void MalerFlaeche::GeraetSetzen(QPaintDevice* geraet, double dpiX, double dpiY, 
 
 void MalerFlaeche::Beenden()
 {
+    masse_.reset(); // a device may change its resolution between two drawings
     if (maler_ && maler_->isActive())
         maler_->end();
     maler_.reset();
@@ -156,8 +157,19 @@ QFont MalerFlaeche::schrift() const
     return f;
 }
 
+const QFontMetricsF& MalerFlaeche::masse() const
+{
+    const QPaintDevice* g = Geraet();
+    if (!masse_ || masseGeraet_ != g) {
+        masse_.emplace(schrift(), const_cast<QPaintDevice*>(g));
+        masseGeraet_ = g;
+    }
+    return *masse_;
+}
+
 void MalerFlaeche::schriftAnwenden()
 {
+    masse_.reset();
     if (maler_ && maler_->isActive())
         maler_->setFont(schrift());
 }
@@ -238,10 +250,9 @@ void MalerFlaeche::RechteckGefuellt(float x1, float y1, float x2, float y2, cons
 void MalerFlaeche::Print(const QString& text)
 {
     if (QPainter* p = Maler(); p && !text.isEmpty()) {
-        const QFontMetricsF fm(p->font(), Geraet());
         const QPointF oben = ZuPixel(aktX_, aktY_);
         p->setPen(farbe_);
-        p->drawText(QPointF(oben.x(), oben.y() + fm.ascent()), text);
+        p->drawText(QPointF(oben.x(), oben.y() + masse().ascent()), text);
     }
     aktY_ += TextHeight(text);
     aktX_ = 0;
@@ -249,15 +260,13 @@ void MalerFlaeche::Print(const QString& text)
 
 float MalerFlaeche::TextWidth(const QString& text) const
 {
-    const QFontMetricsF fm(schrift(), Geraet());
-    return float(fm.horizontalAdvance(text) * einheitenProPixelX());
+    return float(masse().horizontalAdvance(text) * einheitenProPixelX());
 }
 
 float MalerFlaeche::TextHeight(const QString& text) const
 {
-    const QFontMetricsF fm(schrift(), Geraet());
     const qsizetype zeilen = std::max<qsizetype>(1, text.count(QLatin1Char('\n')) + 1);
-    return float(fm.height() * zeilen * einheitenProPixelY());
+    return float(masse().height() * zeilen * einheitenProPixelY());
 }
 
 // ---- Whole surface ----
