@@ -21,6 +21,8 @@
 #include "mainwindow/TabVerbinden.h"
 #include "mainwindow/Typeintraege.h"
 #include "mainwindow/frmMain.h"
+#include "mainwindow/schuelerliste/dlgNeuesFach1.h"
+#include "mainwindow/schuelerliste/dlgNeuesFach2.h"
 #include "platform/Textdatei.h"
 #include "platform/steuerelemente/ComboBox.h"
 #include "platform/steuerelemente/Grid.h"
@@ -319,6 +321,122 @@ TEST_F(ProbenSeite, TemporaerenSchuelerLoeschen)
     EXPECT_EQ(zeileVon(QStringLiteral("Alt Otto")), -1);
     EXPECT_EQ(g().TextMatrix(zeileVon(QStringLiteral("Dritt Dora")), 3), QStringLiteral("2"));
     EXPECT_TRUE(DatenGeaendert);
+}
+
+TEST_F(ProbenSeite, KlassenschuelerLoeschenFragtUndLoeschtUeberall)
+{
+    // Zorn Max also takes German, graded in test 2.
+    FachSatz deutsch;
+    deutsch.ID = 50001;
+    deutsch.Name = QStringLiteral("Deutsch");
+    deutsch.Klasse = QStringLiteral("5a");
+    deutsch.Jahr = QStringLiteral("2006/07");
+    FachAnhaengen(deutsch);
+    NotenSatz n;
+    n.Fach_ID = 50001;
+    n.Schueler_ID = Zorn;
+    n.Teilnahme = QStringLiteral("ja");
+    n.P[2] = QStringLiteral("8");
+    n.N[2] = QStringLiteral("3");
+    NotenAnhaengen(n);
+
+    MeldungsSkript meldungen;
+    // "Nein": nothing is deleted, the table is filled again.
+    bearbeiten(QStringLiteral("Zorn Max"), 1);
+    ASSERT_TRUE(f().btPTempSchuelerLoeschen->isEnabled());
+    meldungen.Erwarte(QStringLiteral("Soll der Schüler wirklich gelöscht werden?"), Antwort::Nein, QString());
+    f().btPTempSchuelerLoeschen->click();
+    meldungen.PruefeAlleGezeigt();
+    EXPECT_EQ(meldungen.Gezeigt()[0].knoepfe, Knoepfe::JaNein);
+    EXPECT_EQ(AnzahlSchueler, 3);
+    EXPECT_EQ(AnzahlNoten, 4);
+    EXPECT_EQ(AnzahlZSchueler, 3);
+    EXPECT_FALSE(DatenGeaendert);
+    EXPECT_TRUE(editor().isHidden());
+    EXPECT_FALSE(f().btPTempSchuelerLoeschen->isEnabled());
+    EXPECT_EQ(g().TextMatrix(zeileVon(QStringLiteral("Zorn Max")), 3), QStringLiteral("10000"));
+
+    // "Ja": the student leaves the whole gradebook; his graded results stay as temporary
+    // students of their tests, so this test still counts his grade.
+    bearbeiten(QStringLiteral("Zorn Max"), 0);
+    meldungen.Erwarte(QStringLiteral("Soll der Schüler wirklich gelöscht werden?"), Antwort::Ja, QString());
+    f().btPTempSchuelerLoeschen->click();
+    meldungen.PruefeAlleGezeigt();
+    EXPECT_TRUE(DatenGeaendert);
+    EXPECT_EQ(SchuelerIndex(Zorn), -1);
+    EXPECT_EQ(AnzahlSchueler, 2);
+    EXPECT_EQ(NotenIndex(Zorn, Mathe), -1);
+    EXPECT_EQ(NotenIndex(Zorn, 50001), -1);
+    EXPECT_EQ(AnzahlNoten, 2);
+    ASSERT_EQ(AnzahlZSchueler, 5);
+    const ZSchuelerSatz& mathe = ZSchueler[3];
+    EXPECT_EQ(mathe.Fach_ID, Mathe);
+    EXPECT_EQ(mathe.Probe_ID, 1);
+    EXPECT_EQ(mathe.Name, QStringLiteral("Zorn Max"));
+    EXPECT_EQ(mathe.Punkte, QStringLiteral("17"));
+    EXPECT_EQ(mathe.Note, QStringLiteral("4"));
+    EXPECT_EQ(ZSchueler[4].Fach_ID, 50001);
+    EXPECT_EQ(ZSchueler[4].Probe_ID, 2);
+    EXPECT_EQ(ZSchueler[4].Note, QStringLiteral("3"));
+
+    const int r = zeileVon(QStringLiteral("Zorn Max"));
+    ASSERT_GE(r, 1);
+    EXPECT_EQ(spalte(0), (QStringList{"Adler Eva", "Alt Otto", "Neu Nina", "Zorn Max"}));
+    EXPECT_EQ(g().TextMatrix(r, 1), QStringLiteral("17"));
+    EXPECT_EQ(g().TextMatrix(r, 2), QStringLiteral("4"));
+    EXPECT_EQ(g().TextMatrix(r, 3), QStringLiteral("3"));
+    EXPECT_EQ(g().CellForeColor(r, 0), QColor(0, 0, 255));
+    EXPECT_EQ(NotenHaeufigkeit[4], 1);
+    EXPECT_EQ(f().txtPNotenschnitt->Text(), QStringLiteral("2,50"));
+}
+
+TEST_F(ProbenSeite, NeuesFachAusDemReiter)
+{
+    f().cbPProbe->SetListIndex(2); // test 3 stays chosen for the new subject
+    UebergabeKlasse = QStringLiteral("alt");
+    DialogSkript dialoge;
+    // Cancelled: nothing is created, the chosen subject stays.
+    dialoge.Modal("dlgNeuesFach1", [this](QDialog& d) {
+        auto& s = static_cast<dlgNeuesFach1&>(d);
+        EXPECT_EQ(s.parentWidget(), Hauptfenster);
+        EXPECT_EQ(s.txtKlasse->Text(), QString());
+        s.txtKlasse->SetText(QStringLiteral("5a"));
+        s.btAbbrechen->click();
+    });
+    f().btPNeuesFach->click();
+    dialoge.PruefeAlleGezeigt();
+    EXPECT_EQ(AnzahlFaecher, 1);
+    EXPECT_EQ(f().cbPKlasseFach->Text(), QStringLiteral("5a Mathe"));
+    EXPECT_EQ(AktFachID, Mathe);
+
+    // Confirmed in step 2 with Berg Tim left out: the new class-subject becomes the
+    // chosen one and its test 3 is shown with the two participants.
+    dialoge.Modal("dlgNeuesFach1", [](QDialog& d) {
+        auto& s = static_cast<dlgNeuesFach1&>(d);
+        s.txtKlasse->SetText(QStringLiteral("5a"));
+        s.txtFach->SetText(QStringLiteral("Physik"));
+        s.btWeiter->click();
+    });
+    dialoge.Modal("dlgNeuesFach2", [](QDialog& d) {
+        auto& s = static_cast<dlgNeuesFach2&>(d);
+        Grid& t = *s.tblTeilnehmer;
+        ASSERT_EQ(t.TextMatrix(2, 0), QStringLiteral("Berg Tim"));
+        t.SetRow(2);
+        s.tblTeilnehmer_Click();
+        s.btEnde->click();
+    });
+    f().btPNeuesFach->click();
+    dialoge.PruefeAlleGezeigt();
+    ASSERT_EQ(AnzahlFaecher, 2);
+    EXPECT_TRUE(DatenGeaendert);
+    EXPECT_EQ(AktFachID, 50001);
+    EXPECT_EQ(f().cbPKlasseFach->Text(), QStringLiteral("5a Physik"));
+    EXPECT_EQ(f().cbPKlasseFach->ItemData(f().cbPKlasseFach->ListIndex()), 50001);
+    EXPECT_EQ(f().cbPProbe->ListIndex(), 2);
+    EXPECT_EQ(spalte(0), (QStringList{"Adler Eva", "Zorn Max"}));
+    EXPECT_EQ(spalte(1), (QStringList{"", ""}));
+    EXPECT_EQ(spalte(3), (QStringList{"10001", "10000"}));
+    EXPECT_EQ(f().txtPThema->Text(), QString());
 }
 
 TEST_F(ProbenSeite, Sortierungen)
