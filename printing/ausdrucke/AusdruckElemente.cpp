@@ -6,6 +6,7 @@
 #include "platform/steuerelemente/Farbwert.h"
 #include "printing/Drucktext.h"
 #include "printing/Zeichenziel.h"
+#include "printing/auftrag/Druckauftrag.h"
 
 void Linienbreite(int16_t druckerBreite, int sonstBreite)
 {
@@ -49,11 +50,6 @@ void TextRechts(float x, float y, const QString& text)
 {
     DruckeText(x - Zeichenziel->TextWidth(text), y, text);
 }
-
-// The print job separates the pages of its one job; until it is linked in, this fallback
-// leaves the page as it is.
-__attribute__((weak)) void DruckseiteBeenden();
-__attribute__((weak)) void DruckseiteBeenden() {}
 
 bool SeiteBeendet()
 {

@@ -38,30 +38,6 @@ protected:
         return *ziel;
     }
 
-    // Chooses the entry, added when the list lacks it.
-    static void Waehlen(ComboBox& box, const QString& text, int daten = 0)
-    {
-        int i = box.findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive);
-        if (i < 0) {
-            box.AddItem(text);
-            i = box.NewIndex();
-            box.SetItemData(i, daten);
-        }
-        box.SetListIndex(i);
-    }
-
-    static void Fuellen(Grid& g, const QList<QStringList>& zeilen)
-    {
-        int spalten = 1;
-        for (const QStringList& z : zeilen)
-            spalten = std::max(spalten, static_cast<int>(z.size()));
-        g.SetCols(spalten);
-        g.SetRows(static_cast<int>(zeilen.size()));
-        for (int r = 0; r < zeilen.size(); ++r)
-            for (int c = 0; c < zeilen[r].size(); ++c)
-                g.SetTextMatrix(r, c, zeilen[r][c]);
-    }
-
     frmMain& f() { return *Hauptfenster; }
     std::unique_ptr<Aufzeichnungsflaeche> ziel;
 };
@@ -69,7 +45,7 @@ protected:
 TEST_F(AusdruckHauptfenster, SchuelerlisteAusDerSchuelertabelle)
 {
     Parameter.AktJahr = QStringLiteral("2006/07");
-    Waehlen(*f().cbSKlasse, QStringLiteral("5a"));
+    EintragWaehlen(*f().cbSKlasse, QStringLiteral("5a"));
     AnzahlFaecherSpalten = 1; // as the filler leaves it
     QStringList titel{QStringLiteral("Schüler"), QStringLiteral("Mathe")};
     QStringList zorn{QStringLiteral("Zorn Max"), QStringLiteral("ja")};
@@ -77,7 +53,7 @@ TEST_F(AusdruckHauptfenster, SchuelerlisteAusDerSchuelertabelle)
         titel << QStringLiteral("Feld%1").arg(d);
         zorn << QStringLiteral("Z%1").arg(d);
     }
-    Fuellen(*f().tblSSchueler, {QStringList(), titel, zorn, QStringList()});
+    GridFuellen(*f().tblSSchueler, {QStringList(), titel, zorn, QStringList()});
 
     SaveSetting(QStringLiteral("AusdruckSchueler"), QStringLiteral("3"));
     Aufzeichnungsflaeche& z = Seite(20, 28.7f);
@@ -97,8 +73,8 @@ TEST_F(AusdruckHauptfenster, SchuelerlisteAusDerSchuelertabelle)
 
 TEST_F(AusdruckHauptfenster, ProbenauswertungAusDemProbenTab)
 {
-    Waehlen(*f().cbPKlasseFach, QStringLiteral("7c Deutsch"), 50000);
-    Waehlen(*f().cbPProbe, QStringLiteral("1. Schulaufgabe"));
+    EintragWaehlen(*f().cbPKlasseFach, QStringLiteral("7c Deutsch"), 50000);
+    EintragWaehlen(*f().cbPProbe, QStringLiteral("1. Schulaufgabe"));
     f().txtPDatum->SetText(QStringLiteral("12.03.2007"));
     f().txtPThema->SetText(QStringLiteral("Erörterung"));
     f().txtPDateiname->SetText(QStringLiteral("sa1.doc"));
@@ -106,7 +82,7 @@ TEST_F(AusdruckHauptfenster, ProbenauswertungAusDemProbenTab)
     f().txtPNotenschnitt->SetText(QStringLiteral("2,50"));
     for (int k = 0; k < 5; ++k)
         f().txtNGrenze[k]->SetText(QStringLiteral("G%1").arg(k));
-    Fuellen(*f().tblPPunkte, {{"Name", "Punkte", "Note", "ID"}, {"Adler Eva", "28", "1", "10001"}, {}});
+    GridFuellen(*f().tblPPunkte, {{"Name", "Punkte", "Note", "ID"}, {"Adler Eva", "28", "1", "10001"}, {}});
 
     Aufzeichnungsflaeche& z = Seite(20, 28.7f);
     ProbenauswertungDrucken();
@@ -130,8 +106,8 @@ TEST_F(AusdruckHauptfenster, NotenuebersichtenAusDenNotentabellen)
     fach.GrenzeM = QStringLiteral("6");
     Faecher[0] = fach;
     AnzahlFaecher = 1;
-    Waehlen(*f().cbN1KlasseFach, QStringLiteral("10b Mathe"), 50003);
-    Fuellen(*f().tblN1Noten, {{}, {}, {"Adler Eva", "1"}, {}});
+    EintragWaehlen(*f().cbN1KlasseFach, QStringLiteral("10b Mathe"), 50003);
+    GridFuellen(*f().tblN1Noten, {{}, {}, {"Adler Eva", "1"}, {}});
     SaveSetting(QStringLiteral("AusdruckNoten1"), QStringLiteral("2"));
     Aufzeichnungsflaeche& z = Seite(28.7f, 20);
     NotenuebersichtKlasseDrucken();
@@ -142,9 +118,9 @@ TEST_F(AusdruckHauptfenster, NotenuebersichtenAusDenNotentabellen)
     ASSERT_NE(z.TextEintrag(QStringLiteral("2. Hj")), nullptr);
     EXPECT_NEAR(z.TextEintrag(QStringLiteral("2. Hj"))->x1, 6 + 0.2f + 0.55f * 2, 1e-3);
 
-    Waehlen(*f().cbN2Klasse, QStringLiteral("10b"));
-    Waehlen(*f().cbN2Name, QStringLiteral("Adler Eva"));
-    Fuellen(*f().tblN2Noten, {{}, {}, {"Mathe", "2"}, {}});
+    EintragWaehlen(*f().cbN2Klasse, QStringLiteral("10b"));
+    EintragWaehlen(*f().cbN2Name, QStringLiteral("Adler Eva"));
+    GridFuellen(*f().tblN2Noten, {{}, {}, {"Mathe", "2"}, {}});
     f().tblN2Noten->SetRowData(2, 50003);
     Aufzeichnungsflaeche& z2 = Seite(28.7f, 20);
     NotenuebersichtSchuelerDrucken();
@@ -155,10 +131,10 @@ TEST_F(AusdruckHauptfenster, NotenuebersichtenAusDenNotentabellen)
 
 TEST_F(AusdruckHauptfenster, BeurteilungenAusDemBeurteilungsTab)
 {
-    Waehlen(*f().cbJahrgang, QStringLiteral("2006/07"));
-    Waehlen(*f().cbBKlasse, QStringLiteral("7c"));
-    Waehlen(*f().cbBHalbjahr, QStringLiteral("2. Halbjahr"));
-    Fuellen(*f().tblBeurteilungen, {{"Schüler", "Beurteilung"}, {"Adler Eva", "Fleißig."}, {}});
+    EintragWaehlen(*f().cbJahrgang, QStringLiteral("2006/07"));
+    EintragWaehlen(*f().cbBKlasse, QStringLiteral("7c"));
+    EintragWaehlen(*f().cbBHalbjahr, QStringLiteral("2. Halbjahr"));
+    GridFuellen(*f().tblBeurteilungen, {{"Schüler", "Beurteilung"}, {"Adler Eva", "Fleißig."}, {}});
     SaveSetting(QStringLiteral("AusdruckBeurteilungLeertabelle"), QStringLiteral("0"));
     Aufzeichnungsflaeche& z = Seite(20, 28.7f);
     BeurteilungenDrucken();

@@ -5,12 +5,12 @@
 #include <QApplication>
 #include <QFile>
 #include <QPrinter>
-#include <QProcess>
 #include <QRadioButton>
 #include <QRegularExpression>
 
 #include <gtest/gtest.h>
 
+#include "AusdruckTesthilfe.h"
 #include "common/Skript.h"
 #include "common/Testumgebung.h"
 #include "gradebook/DatenbankParameter.h"
@@ -34,14 +34,6 @@
 #include "printing/auswahl/dlgDruckAuswahl.h"
 
 namespace {
-QString ausfuehren(const QString& programm, const QStringList& argumente)
-{
-    QProcess p;
-    p.start(programm, argumente);
-    p.waitForFinished(30000);
-    return QString::fromUtf8(p.readAllStandardOutput());
-}
-
 int gezeichnet = 0;
 int seiten = 1;
 float vorschauSchrift = 0;
@@ -117,17 +109,17 @@ TEST_F(Druckauftrag, AusrichtungJeSeiteUndEinAuftragMitSeiten)
         tab(fall.tab);
         seiten = fall.seiten;
         AusdruckStarten();
-        const QString info = ausfuehren(QStringLiteral("pdfinfo"), {pdf()});
+        const QString info = Programmausgabe(QStringLiteral("pdfinfo"), {pdf()});
         EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+%1\\n").arg(fall.seiten))))
             << info.toStdString();
         EXPECT_TRUE(info.contains(QString::fromUtf8(fall.groesse))) << info.toStdString();
-        const QString text = ausfuehren(QStringLiteral("pdftotext"), {pdf(), QStringLiteral("-")});
+        const QString text = Programmausgabe(QStringLiteral("pdftotext"), {pdf(), QStringLiteral("-")});
         for (int s = 1; s <= fall.seiten; ++s)
             EXPECT_TRUE(text.contains(QStringLiteral("Seite %1 von %2").arg(s).arg(fall.seiten))) << text.toStdString();
         EXPECT_EQ(text.count(QLatin1Char('\f')), fall.seiten);
     }
     // Each page after the first begins in regular weight: only the first is bold.
-    const QString fonts = ausfuehren(QStringLiteral("pdffonts"), {pdf()});
+    const QString fonts = Programmausgabe(QStringLiteral("pdffonts"), {pdf()});
     EXPECT_TRUE(fonts.contains(QStringLiteral("Bold"))) << fonts.toStdString();
     EXPECT_TRUE(fonts.contains(QStringLiteral("LiberationSerif "))) << fonts.toStdString();
 }
@@ -138,7 +130,7 @@ TEST_F(Druckauftrag, TextUndRahmenWoDieSeiteSieHinlegt)
     AusdruckStarten();
     // A4 with 5 mm margins: x 2.5 cm on the drawable area is 3.0 cm = 85.0 pt on the page,
     // the text's top at 3.1 cm + 0.5 cm.
-    const QString bbox = ausfuehren(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf(), QStringLiteral("-")});
+    const QString bbox = Programmausgabe(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf(), QStringLiteral("-")});
     const QRegularExpression wort(QStringLiteral("xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\"[^>]*>Seite<"));
     const QRegularExpressionMatch m = wort.match(bbox);
     ASSERT_TRUE(m.hasMatch()) << bbox.toStdString();
@@ -267,5 +259,5 @@ TEST_F(Druckauftrag, DruckenNachDemDialog)
     });
     f->mnuFilePrint->trigger();
     EXPECT_EQ(gezeichnet, 1);
-    EXPECT_TRUE(ausfuehren(QStringLiteral("pdfinfo"), {pdf()}).contains(QStringLiteral("842 x 595 pts")));
+    EXPECT_TRUE(Programmausgabe(QStringLiteral("pdfinfo"), {pdf()}).contains(QStringLiteral("842 x 595 pts")));
 }
