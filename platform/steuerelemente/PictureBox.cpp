@@ -35,6 +35,9 @@ void PictureBox::vergroessern()
 
 void PictureBox::Cls()
 {
+    // A box resized while hidden gets its resize event only when shown; whatever is drawn
+    // after clearing must already fit the new size.
+    vergroessern();
     bild_.fill(hintergrund_);
     if (!picture_.isNull()) {
         QPainter p(&bild_);

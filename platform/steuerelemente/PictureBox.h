@@ -1,8 +1,8 @@
 #pragma once
 // The picture box: a widget that keeps what is drawn on it. Drawing goes to its picture
 // (Bild(), a QImage at least as large as the box, kept when the box is resized); Cls
-// clears it to the background colour and the loaded picture. Positions of the mouse
-// events are in twips of the box.
+// grows it to the box's present size and clears it to the background colour and the
+// loaded picture. Positions of the mouse events are in twips of the box.
 #include <QColor>
 #include <QImage>
 #include <QWidget>

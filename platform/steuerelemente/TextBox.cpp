@@ -148,9 +148,15 @@ void TextBox::SetText(const QString& text)
         return;
     const bool vorher = codeSetzt_;
     codeSetzt_ = true;
-    if (art_ == Art::Einzeilig)
-        static_cast<QLineEdit*>(editor_)->setText(text);
-    else
+    if (art_ == Art::Einzeilig) {
+        // A text set into a box nobody types in starts with the caret before its first
+        // character, so a box too narrow for it shows the beginning, not the end. A box being
+        // typed in, and a cell's edit box, keep the caret at the end.
+        auto* feld = static_cast<QLineEdit*>(editor_);
+        feld->setText(text);
+        if (!feld->hasFocus() && !zellenEditor_)
+            feld->setCursorPosition(0);
+    } else
         static_cast<QPlainTextEdit*>(editor_)->setPlainText(ohneCR(text));
     codeSetzt_ = vorher;
 }

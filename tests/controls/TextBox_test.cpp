@@ -134,6 +134,28 @@ TEST(TextBox, ChangeAuchDurchCodeAberNichtFuerGleichenText)
     EXPECT_EQ(box.Text(), QStringLiteral("a b"));
 }
 
+TEST(TextBox, GesetzterTextZeigtSeinenAnfang)
+{
+    Fenster f;
+    f.a->setFixedWidth(40);
+    ASSERT_TRUE(Aktivieren(f.w));
+    f.b->setFocus();
+    f.a->SetText(QStringLiteral("Bruchrechnen und Dezimalzahlen"));
+    EXPECT_EQ(f.a->SelStart(), 0);
+    // Typing goes on where it is, even when a handler writes the text back.
+    f.a->setFocus();
+    f.a->SetSelStart(5);
+    f.a->SetText(QStringLiteral("Bruchrechnen"));
+    EXPECT_EQ(f.a->SelStart(), 12);
+    // A cell's edit box: typing after the click appends to the cell's text.
+    f.b->setFocus();
+    f.a->SetZellenEditor(true);
+    f.a->SetText(QStringLiteral("2"));
+    f.a->setFocus();
+    TasteDruecken(f.a->Editor(), Qt::Key_Minus, Qt::NoModifier, QStringLiteral("-"));
+    EXPECT_EQ(f.a->Text(), QStringLiteral("2-"));
+}
+
 TEST(TextBox, EinzeiligSchneidetZeilenumbruecheAb)
 {
     Fenster f;

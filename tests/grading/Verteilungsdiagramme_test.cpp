@@ -3,6 +3,8 @@
 #include "common/Aufzeichnungsflaeche.h"
 #include "gradebook/Definitionen.h"
 #include "grading/probenauswertung/Verteilungsdiagramme.h"
+#include "platform/steuerelemente/PictureBox.h"
+#include "printing/BildfeldFlaeche.h"
 
 namespace {
 constexpr float px = 15;
@@ -162,4 +164,40 @@ TEST_F(Diagramme, NotenverteilungKleinUndAufDemDrucker)
     Zeichenziel = nullptr;
     NotenverteilungZeichnen(0, 0, 1, 1);
     PunkteverteilungZeichnen(e, 0, 0, 1, 1);
+}
+
+TEST_F(Diagramme, EinVerborgenVergroessertesFeldZeigtDasGanzeDiagramm)
+{
+    // The first layout sizes the chart boxes before the window is shown, so the box has
+    // had no resize event yet when the chart is drawn. 154 x 58 pixels is the box at the
+    // first-start window size.
+    QWidget seite;
+    PictureBox box(QStringLiteral("picPunkte"), &seite);
+    box.resize(154, 58);
+    Zeichenziel = FlaecheVon(&box);
+    PunkteverteilungZeichnen(e, 0, 0, 1, 1);
+    const QImage& bild = box.Bild();
+    ASSERT_GE(bild.width(), 154);
+    ASSERT_GE(bild.height(), 58);
+
+    auto dunkel = [&](int x, int y) { return qGray(bild.pixel(x, y)) < 110; };
+    // The title, drawn whole and centred: as far from the left edge as from the right.
+    int links = 154, rechts = -1;
+    for (int y = 0; y < 20; ++y)
+        for (int x = 0; x < 154; ++x)
+            if (dunkel(x, y)) {
+                links = std::min(links, x);
+                rechts = std::max(rechts, x);
+            }
+    ASSERT_GE(rechts, 0);
+    EXPECT_GT(links, 0);
+    EXPECT_LT(rechts, 153);
+    EXPECT_LE(std::abs(links - (153 - rechts)), 3) << links << " " << rechts;
+    // The horizontal axis reaches its right end, 0.04 W + 10 pixels from the edge.
+    const int oy = int(58 - (0.06 * 58 + 15));
+    const int ende = int(154 - (0.04 * 154 + 10)) - 2;
+    bool achse = false;
+    for (int y = oy - 1; y <= oy + 1; ++y)
+        achse = achse || dunkel(ende, y);
+    EXPECT_TRUE(achse);
 }

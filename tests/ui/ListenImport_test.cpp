@@ -230,6 +230,7 @@ TEST_F(ListenImport, MaskeWirdNach1500msEinmalAngewandt)
     QElapsedTimer uhr;
     uhr.start();
     QWidget* feld = dlg.txtImportmaske->Editor();
+    dlg.txtImportmaske->SetSelStart(dlg.txtImportmaske->Text().size()); // typing at the end
     TasteDruecken(feld, Qt::Key_Percent, Qt::NoModifier, QStringLiteral("%"));
     warten(1000);
     EXPECT_EQ(g.TextMatrix(1, 0), QStringLiteral("ja")); // not applied yet
