@@ -194,20 +194,14 @@ void dlgAlteKlassen::tblSchueler_DblClick()
         g.SetText(QStringLiteral("ja"));
 }
 
-void dlgAlteKlassen::markieren(const QString& text)
-{
-    for (int r = 1; r < tblSchueler->Rows(); ++r)
-        tblSchueler->SetTextMatrix(r, 1, text);
-}
-
 void dlgAlteKlassen::btAlle_Click()
 {
-    markieren(QStringLiteral("ja"));
+    AuswahlSetzen(*tblSchueler, 1, QStringLiteral("ja"));
 }
 
 void dlgAlteKlassen::btKeinen_Click()
 {
-    markieren(QStringLiteral("nein"));
+    AuswahlSetzen(*tblSchueler, 1, QStringLiteral("nein"));
 }
 
 void dlgAlteKlassen::btOK_Click()
@@ -218,21 +212,18 @@ void dlgAlteKlassen::btOK_Click()
         return;
     }
     const Grid& g = *tblSchueler;
-    QList<int> markiert;
+    QList<SchuelerSatz> markiert;
     for (int r = 1; r < g.Rows(); ++r) {
         const int i = g.RowData(r);
         if (g.TextMatrix(r, 1) == QLatin1String("ja") && i >= 0 && i < AnzahlAlteSchueler)
-            markiert.append(i);
+            markiert.append(AlteSchueler[i]);
     }
-    const QList<int32_t> faecher = TeilnahmeFaecherDerSchuelerliste();
-    if (!SchuelerAufnahmeMoeglich(int(markiert.size()), int(faecher.size())))
+    const std::optional<QList<int>> neu = SchuelerGruppeAufnehmen(markiert, Hauptfenster->cbSKlasse->Text());
+    if (!neu)
         return;
-    const QString klasse = Hauptfenster->cbSKlasse->Text();
-    for (const int i : markiert) {
-        const int neu = SchuelerAufnehmen(AlteSchueler[i], klasse, faecher);
-        if (neu >= 0)
-            PassbildUebernehmen(AlteSchueler[i], Schueler[neu]);
-    }
+    for (int k = 0; k < neu->size(); ++k)
+        if ((*neu)[k] >= 0)
+            PassbildUebernehmen(markiert[k], Schueler[(*neu)[k]]);
     DialogErgebnis = true;
     accept();
 }

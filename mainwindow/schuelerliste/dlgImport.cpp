@@ -247,20 +247,14 @@ void dlgImport::tblImport_Click()
     g.SetTextMatrix(r, 0, g.TextMatrix(r, 0) == QLatin1String("ja") ? QStringLiteral("nein") : QStringLiteral("ja"));
 }
 
-void dlgImport::markieren(const QString& text)
-{
-    for (int r = 1; r < tblImport->Rows(); ++r)
-        tblImport->SetTextMatrix(r, 0, text);
-}
-
 void dlgImport::btAlle_Click()
 {
-    markieren(QStringLiteral("ja"));
+    AuswahlSetzen(*tblImport, 0, QStringLiteral("ja"));
 }
 
 void dlgImport::btKeinen_Click()
 {
-    markieren(QStringLiteral("nein"));
+    AuswahlSetzen(*tblImport, 0, QStringLiteral("nein"));
 }
 
 void dlgImport::btImport_Click()
@@ -273,14 +267,10 @@ void dlgImport::btImport_Click()
         return;
     const Grid& g = *tblImport;
     // A row without a name (an empty line, the placeholder row) would make a nameless student.
-    QList<int> zeilen;
-    for (int r = 1; r < g.Rows(); ++r)
-        if (g.TextMatrix(r, 0) == QLatin1String("ja") && !g.TextMatrix(r, 1).trimmed().isEmpty())
-            zeilen.append(r);
-    const QList<int32_t> faecher = TeilnahmeFaecherDerSchuelerliste();
-    if (!SchuelerAufnahmeMoeglich(int(zeilen.size()), int(faecher.size())))
-        return;
-    for (const int r : zeilen) {
+    QList<SchuelerSatz> gruppe;
+    for (int r = 1; r < g.Rows(); ++r) {
+        if (g.TextMatrix(r, 0) != QLatin1String("ja") || g.TextMatrix(r, 1).trimmed().isEmpty())
+            continue;
         SchuelerSatz s;
         s.Name = g.TextMatrix(r, 1);
         for (int c = 2; c < g.Cols(); ++c) {
@@ -288,8 +278,10 @@ void dlgImport::btImport_Click()
             if (feld >= 1)
                 s.Daten[feld] = g.TextMatrix(r, c);
         }
-        SchuelerAufnehmen(s, klasse, faecher);
+        gruppe.append(s);
     }
+    if (!SchuelerGruppeAufnehmen(gruppe, klasse))
+        return;
     SchuelerlisteFuellen();
     accept();
 }
