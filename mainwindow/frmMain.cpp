@@ -213,6 +213,7 @@ void frmMain::Form_Load()
 
     tabAnsicht->SetTab(1);
 
+    tblSSchueler->SetTextMatrix(0, 0, QStringLiteral("Schüler"));
     tblSSchueler->SetTextMatrix(1, 0, QStringLiteral("Schüler"));
     tblSSchueler->SetMergeRow(0, true);
     tblPPunkte->SetTextMatrix(0, 0, QStringLiteral("Schüler"));

@@ -29,6 +29,7 @@ void Status(const QString& text)
     Hauptfenster->sbStatusBarPanel1->setText(text);
 }
 
+// Without a class (klasse empty) the table gets the name and data columns only.
 void SpaltenAnlegen(Grid& g, const QString& klasse)
 {
     AnzahlFaecherSpalten = 0;
@@ -37,7 +38,7 @@ void SpaltenAnlegen(Grid& g, const QString& klasse)
         g.SetColData(c, 0);
     g.SetTextMatrix(0, 0, QStringLiteral("Schüler"));
     g.SetTextMatrix(1, 0, QStringLiteral("Schüler"));
-    for (int i = 0; i < AnzahlFaecher; ++i) {
+    for (int i = 0; i < AnzahlFaecher && !klasse.isEmpty(); ++i) {
         const FachSatz& fach = Faecher[i];
         if (fach.Jahr != Parameter.AktJahr || !FachGehoertZuKlasse(fach, klasse))
             continue;
@@ -80,14 +81,6 @@ void FarbenSetzen(Grid& g)
             g.SetCellBackColor(r, c, c == 0 ? NamenFarbe : c <= n ? TeilnahmeFarbe : DatenFarbe);
 }
 
-void EditorPlatzieren(frmMain& f)
-{
-    Grid& g = *f.tblSSchueler;
-    const QRect zelle(TwipsZuPixel(g.CellLeft()), TwipsZuPixel(g.CellTop()), TwipsZuPixel(g.CellWidth()),
-                      TwipsZuPixel(g.CellHeight()));
-    f.txtSEingabe->setGeometry(EingabefeldUeberZelle(g.geometry(), zelle, true, Masse{}));
-}
-
 // The column under x (twips of the grid) among the columns in view; -1 when none.
 int SpalteBei(const Grid& g, int x)
 {
@@ -104,6 +97,15 @@ int SpalteBei(const Grid& g, int x)
 bool editorNimmtFokus = true;
 
 } // namespace
+
+void SchuelerlisteEditorPlatzieren()
+{
+    frmMain& f = *Hauptfenster;
+    Grid& g = *f.tblSSchueler;
+    const QRect zelle(TwipsZuPixel(g.CellLeft()), TwipsZuPixel(g.CellTop()), TwipsZuPixel(g.CellWidth()),
+                      TwipsZuPixel(g.CellHeight()));
+    f.txtSEingabe->setGeometry(EingabefeldUeberZelle(g.geometry(), zelle, true, Masse{}));
+}
 
 void SchuelerlisteSpaltenbreite(int spalte)
 {
@@ -129,8 +131,19 @@ void SchuelerlisteFuellen()
         g.SetTextMatrix(eingabe, c, QString());
     g.SetRowData(eingabe, 0);
 
+    // No cell is edited until the box opens again, so nothing is there to act on.
+    f.btSFachLoeschen->setEnabled(false);
+    f.btSSchuelerLoeschen->setEnabled(false);
+
     if (f.cbSKlasse->ListIndex() < 0) {
+        // The subjects of a class chosen before (of another year or database) are gone.
         TabSFreigeben(false);
+        SpaltenAnlegen(g, QString());
+        for (int c = 0; c < g.Cols(); ++c)
+            SchuelerlisteSpaltenbreite(c);
+        FarbenSetzen(g);
+        g.SetRow(1);
+        g.SetCol(0);
     } else {
         TabSFreigeben(true);
         const QString klasse = f.cbSKlasse->Text();
@@ -173,7 +186,7 @@ void SchuelerlisteZelleBearbeiten()
     const int c = g.Col();
     const int n = AnzahlFaecherSpalten;
     f.txtSEingabe->SetText(g.Text());
-    EditorPlatzieren(f);
+    SchuelerlisteEditorPlatzieren();
     f.txtSEingabe->show();
     if (editorNimmtFokus)
         f.txtSEingabe->setFocus();
@@ -247,5 +260,5 @@ void tblSSchueler_Scroll()
 {
     frmMain& f = *Hauptfenster;
     if (f.txtSEingabe->isVisible())
-        EditorPlatzieren(f);
+        SchuelerlisteEditorPlatzieren();
 }

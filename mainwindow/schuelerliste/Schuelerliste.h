@@ -12,6 +12,8 @@ void SchuelerlisteFuellen();
 void SchuelerlisteSortieren();
 // Fits a column to the widest text of its heading and student rows (at most 2150 twips).
 void SchuelerlisteSpaltenbreite(int spalte);
+// Lays the edit box over the current cell again (position and size only).
+void SchuelerlisteEditorPlatzieren();
 // Lays the edit box over the current cell and begins its edit.
 void SchuelerlisteZelleBearbeiten();
 // Moves to the empty entry row after a student was created there. mitFokus false: the

@@ -82,6 +82,10 @@ void frmMain::cSchuelerliste_Validate()
     if (geaendert)
         g.SetTextMatrix(r, c, zelle);
     SchuelerlisteSpaltenbreite(g.Col());
+    // The fitted column may have grown or shrunk: a box left open (the focus went to a
+    // menu, the toolbar, a save question or another tab) would else cover the old width.
+    if (!txtSEingabe->isHidden())
+        SchuelerlisteEditorPlatzieren();
 }
 
 void txtSEingabe_KeyDown(int& KeyCode, int Shift)
@@ -93,10 +97,12 @@ void txtSEingabe_KeyDown(int& KeyCode, int Shift)
     const int letzte = g.Rows() - 1;
     const bool nurShift = Shift == Umschaltung::Shift;
     switch (KeyCode) {
+    // The target cell is counted from the cell before the commit: a name committed in
+    // the entry row rebuilds the table, and the row above it is meant, not the new student.
     case Taste::Hoch:
         if ((c >= 1 && r >= 2) || r >= 3) {
             f.cSchuelerliste_Validate();
-            g.SetRow(g.Row() - 1);
+            g.SetRow(r - 1);
             CaretAnsEnde();
             KeyCode = 0;
         }
@@ -104,7 +110,7 @@ void txtSEingabe_KeyDown(int& KeyCode, int Shift)
     case Taste::Runter:
         if (r < letzte) {
             f.cSchuelerliste_Validate();
-            g.SetRow(g.Row() + 1);
+            g.SetRow(r + 1);
             CaretAnsEnde();
             KeyCode = 0;
         }
@@ -112,7 +118,7 @@ void txtSEingabe_KeyDown(int& KeyCode, int Shift)
     case Taste::Links:
         if (nurShift && ((c >= 1 && r >= 2) || c >= 2)) {
             f.cSchuelerliste_Validate();
-            g.SetCol(g.Col() - 1);
+            g.SetCol(c - 1);
             CaretAnsEnde();
             KeyCode = 0;
         }
@@ -120,7 +126,7 @@ void txtSEingabe_KeyDown(int& KeyCode, int Shift)
     case Taste::Rechts:
         if (nurShift && c < g.Cols() - 1) {
             f.cSchuelerliste_Validate();
-            g.SetCol(g.Col() + 1);
+            g.SetCol(c + 1);
             CaretAnsEnde();
             KeyCode = 0;
         }

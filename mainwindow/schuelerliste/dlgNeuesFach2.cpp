@@ -2,6 +2,7 @@
 
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollBar>
 
 #include "platform/steuerelemente/Knopf.h"
 #include "gradebook/Definitionen.h"
@@ -18,6 +19,20 @@ QPushButton* knopf(QWidget* eltern, const QString& name, const QString& text, co
     b->setGeometry(platz);
     b->setAutoDefault(false);
     return b;
+}
+
+// The width inside the grid's frame, less the vertical scroll bar when the rows need
+// it: columns that share this width never call up a horizontal scroll bar.
+int InnereBreite(const Grid& g)
+{
+    const QSize innen = g.maximumViewportSize();
+    int zeilen = 0;
+    for (int r = g.FixedRows(); r < g.Rows(); ++r)
+        zeilen += TwipsZuPixel(g.RowHeight(r));
+    int breite = innen.width();
+    if (zeilen > innen.height())
+        breite -= g.verticalScrollBar()->sizeHint().width();
+    return breite;
 }
 }
 
@@ -66,11 +81,12 @@ bool dlgNeuesFach2::Form_Activate()
     if (!zeilen.empty()) {
         tblTeilnehmer->SetTextMatrix(0, 0, QStringLiteral("Schüler"));
         tblTeilnehmer->SetTextMatrix(0, 1, QStringLiteral("Teilnahme"));
-        const int breite = Breite(tblTeilnehmer);
-        tblTeilnehmer->SetColWidth(0, RundenGerade(0.63 * breite));
-        tblTeilnehmer->SetColWidth(1, RundenGerade(0.37 * breite));
-        tblTeilnehmer->SetColWidth(2, 0);
         tblTeilnehmer->RemoveItem(tblTeilnehmer->Rows() - 1);
+        const int breite = InnereBreite(*tblTeilnehmer);
+        const int name = RundenGerade(0.63 * breite);
+        tblTeilnehmer->SetColWidth(0, PixelZuTwips(name));
+        tblTeilnehmer->SetColWidth(1, PixelZuTwips(breite - name));
+        tblTeilnehmer->SetColWidth(2, 0);
         tblTeilnehmer->SetRow(1);
     }
     if (zeilen.empty() || DialogErgebnis) {
