@@ -1,7 +1,9 @@
 // Speed of printing and exporting on the largest class the capacities allow: 5001
 // students, each with every data field, 20 subjects and ~600 characters of assessment.
 // Exports run the whole skeleton (grid cells, file text, Windows-1252, atomic write) against
-// the baseline of encoding and writing the same bytes; at 25, 50 and 100 % of the class.
+// the baseline of encoding and writing the same bytes. Printouts in every form: the first
+// page on the preview picture (Vorschau) and the whole printout through the print job into
+// a PDF file (Pdf, with its page count). All at 25, 50 and 100 % of the class.
 //
 //   bench_druck [--benchmark_filter=...]   (pin to one core with taskset -c 0)
 #include <QApplication>
@@ -15,7 +17,24 @@
 #include <map>
 #include <memory>
 
+#include <QPrinter>
+#include <QProcess>
+#include <QRegularExpression>
+
+#include "gradebook/Definitionen.h"
+#include "mainwindow/MenueZiele.h"
+#include "mainwindow/Start.h"
+#include "mainwindow/frmMain.h"
 #include "platform/Codec1252.h"
+#include "platform/Drucker.h"
+#include "platform/Programmordner.h"
+#include "platform/Schrift.h"
+#include "platform/steuerelemente/PictureBox.h"
+#include "platform/steuerelemente/TabStrip.h"
+#include "platform/steuerelemente/TextBox.h"
+#include "printing/Ausdruckstaerke.h"
+#include "printing/auftrag/Druckansicht.h"
+#include "printing/auftrag/frmPrintPreview.h"
 #include "platform/Dialog.h"
 #include "platform/Einstellungen.h"
 #include "platform/Meldung.h"
@@ -42,7 +61,62 @@ QString beurteilung(int i)
     return t + QStringLiteral("\r\nVersetzt.");
 }
 
-// The grid as the tab's filler leaves it: heading rows, the students, the entry row.
+// The grids as the tabs' fillers leave them: heading rows, the students, the entry row.
+// Student list: name, 20 subjects, 14 data fields.
+void SchuelerFuellen(Grid& g, int n)
+{
+    g.SetCols(35);
+    g.SetRows(n + 3);
+    for (int c = 0; c < 35; ++c)
+        g.SetTextMatrix(1, c, c == 0 ? QStringLiteral("Name") : QStringLiteral("Feld %1").arg(c));
+    for (int r = 0; r < n; ++r) {
+        g.SetTextMatrix(r + 2, 0, QStringLiteral("Müller-Lüdenscheidt Maximilian %1").arg(r));
+        for (int c = 1; c <= 20; ++c)
+            g.SetTextMatrix(r + 2, c, QStringLiteral("ja"));
+        for (int c = 21; c < 35; ++c)
+            g.SetTextMatrix(r + 2, c, QStringLiteral("Hauptstraße %1; 12345 Ort").arg(r));
+    }
+}
+
+// Grade table of a subject: name, 30 grades, averages and certificate grades.
+void NotenFuellen(Grid& g, int n)
+{
+    g.SetCols(35);
+    g.SetRows(n + 3);
+    for (int c = 0; c < 35; ++c) {
+        g.SetTextMatrix(0, c, QStringLiteral("1. Halbjahr"));
+        g.SetTextMatrix(1, c, QStringLiteral("%1. Probe").arg(c));
+    }
+    for (int r = 0; r < n; ++r) {
+        g.SetTextMatrix(r + 2, 0, QStringLiteral("Müller-Lüdenscheidt Maximilian %1").arg(r));
+        for (int c = 1; c < 35; ++c)
+            g.SetTextMatrix(r + 2, c, QStringLiteral("2,75"));
+    }
+}
+
+void BeurteilungenFuellen(Grid& g, int n)
+{
+    g.SetCols(2);
+    g.SetRows(n + 2);
+    for (int r = 0; r < n; ++r) {
+        g.SetTextMatrix(r + 1, 0, QStringLiteral("Müller-Lüdenscheidt Maximilian %1").arg(r));
+        g.SetTextMatrix(r + 1, 1, beurteilung(r));
+    }
+}
+
+// Points table of a test taken by the whole class: name, points, grade, ID.
+void PunkteFuellen(Grid& g, int n)
+{
+    g.SetCols(4);
+    g.SetRows(n + 2);
+    for (int r = 0; r < n; ++r) {
+        g.SetTextMatrix(r + 1, 0, QStringLiteral("Müller-Lüdenscheidt Maximilian %1").arg(r));
+        g.SetTextMatrix(r + 1, 1, QString::number(r % 31));
+        g.SetTextMatrix(r + 1, 2, QString::number(6 - (r % 31) / 6));
+        g.SetTextMatrix(r + 1, 3, QString::number(10000 + r));
+    }
+}
+
 struct Tabellen {
     Grid schueler{QStringLiteral("tblSSchueler")};
     Grid noten{QStringLiteral("tblN1Noten")};
@@ -50,36 +124,9 @@ struct Tabellen {
 
     explicit Tabellen(int n)
     {
-        // Student list: name, 20 subjects, 14 data fields.
-        schueler.SetCols(35);
-        schueler.SetRows(n + 3);
-        for (int c = 0; c < 35; ++c)
-            schueler.SetTextMatrix(1, c, c == 0 ? QStringLiteral("Name") : QStringLiteral("Feld %1").arg(c));
-        for (int r = 0; r < n; ++r) {
-            schueler.SetTextMatrix(r + 2, 0, QStringLiteral("Müller-Lüdenscheidt Maximilian %1").arg(r));
-            for (int c = 1; c <= 20; ++c)
-                schueler.SetTextMatrix(r + 2, c, QStringLiteral("ja"));
-            for (int c = 21; c < 35; ++c)
-                schueler.SetTextMatrix(r + 2, c, QStringLiteral("Hauptstraße %1; 12345 Ort").arg(r));
-        }
-        // Grade table of a subject: name, 30 grades, averages and certificate grades.
-        noten.SetCols(35);
-        noten.SetRows(n + 3);
-        for (int c = 0; c < 35; ++c) {
-            noten.SetTextMatrix(0, c, QStringLiteral("1. Halbjahr"));
-            noten.SetTextMatrix(1, c, QStringLiteral("%1. Probe").arg(c));
-        }
-        for (int r = 0; r < n; ++r) {
-            noten.SetTextMatrix(r + 2, 0, QStringLiteral("Müller-Lüdenscheidt Maximilian %1").arg(r));
-            for (int c = 1; c < 35; ++c)
-                noten.SetTextMatrix(r + 2, c, QStringLiteral("2,75"));
-        }
-        beurteilungen.SetCols(2);
-        beurteilungen.SetRows(n + 2);
-        for (int r = 0; r < n; ++r) {
-            beurteilungen.SetTextMatrix(r + 1, 0, QStringLiteral("Müller-Lüdenscheidt Maximilian %1").arg(r));
-            beurteilungen.SetTextMatrix(r + 1, 1, beurteilung(r));
-        }
+        SchuelerFuellen(schueler, n);
+        NotenFuellen(noten, n);
+        BeurteilungenFuellen(beurteilungen, n);
     }
 };
 
@@ -148,6 +195,128 @@ BENCHMARK_CAPTURE(Export, Notenliste_HTML, 1)->Apply(Argumente);
 BENCHMARK_CAPTURE(Grundlinie, Notenliste_HTML, 1)->Apply(Argumente);
 BENCHMARK_CAPTURE(Export, Beurteilungen, 2)->Apply(Argumente);
 BENCHMARK_CAPTURE(Grundlinie, Beurteilungen, 2)->Apply(Argumente);
+
+// ---- Printouts ----
+
+// A printout in one form: the tab it serves and the setting that chooses the form.
+struct Ausdruckfall {
+    int tab;
+    const char* schluessel;
+    const char* wert;
+};
+
+// Shows the tab in the main window, then fills its grid with prozent of the class as the
+// tab's filler would (a change of tab lets the filler refill it from the empty tables).
+void TabVorbereiten(int tab, int prozent)
+{
+    static int geladen = -1;
+    frmMain& f = *Hauptfenster;
+    if (f.tabAnsicht->Tab() != tab) {
+        f.tabAnsicht->SetTab(tab);
+        QApplication::processEvents();
+        geladen = -1;
+    }
+    if (geladen == prozent)
+        return;
+    geladen = prozent;
+    const int n = Anteil(prozent);
+    switch (tab) {
+    case 0:
+        AnzahlFaecherSpalten = 20;
+        SchuelerFuellen(*f.tblSSchueler, n);
+        break;
+    case 1:
+        f.txtGesamtpunktzahl->SetText(QStringLiteral("30"));
+        f.txtPNotenschnitt->SetText(QStringLiteral("3,21"));
+        for (int k = 0; k < 5; ++k)
+            f.txtNGrenze[k]->SetText(QString::number(27 - 5 * k));
+        MaxNote = 6;
+        for (int g = 1; g <= 6; ++g)
+            NotenHaeufigkeit[g] = n / 6;
+        for (int i = 0; i <= 60; i += 2)
+            PunkteHaeufigkeit[i] = int16_t(n / 31);
+        PunkteFuellen(*f.tblPPunkte, n);
+        break;
+    case 2:
+        NotenFuellen(*f.tblN1Noten, n);
+        break;
+    case 3:
+        // A student's grade table holds one row per subject, whatever the class's size.
+        NotenFuellen(*f.tblN2Noten, 20);
+        break;
+    default:
+        BeurteilungenFuellen(*f.tblBeurteilungen, n);
+        break;
+    }
+}
+
+// The form of the case; the assessment sheets start from the dialog's preselection
+// (min-max rows) with their texts printed.
+void FormWaehlen(const Ausdruckfall& fall)
+{
+    SaveSetting(QStringLiteral("AusdruckBeurteilungHoehe"), QStringLiteral("2"));
+    SaveSetting(QStringLiteral("AusdruckBeurteilungLeertabelle"), QStringLiteral("0"));
+    SaveSetting(QString::fromLatin1(fall.schluessel), QString::fromLatin1(fall.wert));
+}
+
+// The first page on the preview picture, through the preview's own renderer.
+void Vorschau(benchmark::State& state, Ausdruckfall fall)
+{
+    TabVorbereiten(fall.tab, int(state.range(0)));
+    FormWaehlen(fall);
+    DruckvorschauZeigen();
+    for (int i = 0; i < 5; ++i)
+        QApplication::processEvents();
+    frmPrintPreview* v = Vorschaufenster();
+    DruckansichtZeichnen();
+    if (!v || v->BreiteAngefordert() || !v->picPrinter->isVisible()) {
+        state.SkipWithError("the preview does not draw");
+        return;
+    }
+    for (auto _ : state)
+        DruckansichtZeichnen();
+}
+
+// The whole printout into a PDF file through the print job.
+void Pdf(benchmark::State& state, Ausdruckfall fall)
+{
+    TabVorbereiten(fall.tab, int(state.range(0)));
+    FormWaehlen(fall);
+    const QString datei = ordner + QStringLiteral("/ausdruck.pdf");
+    Drucker().setOutputFormat(QPrinter::PdfFormat);
+    Drucker().setOutputFileName(datei);
+    for (auto _ : state)
+        AusdruckStarten();
+    // Pages as the file holds them, read once afterwards.
+    QProcess info;
+    info.start(QStringLiteral("pdfinfo"), {datei});
+    info.waitForFinished(60000);
+    const QRegularExpressionMatch m =
+        QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)")).match(QString::fromUtf8(info.readAllStandardOutput()));
+    state.counters["Seiten"] = m.hasMatch() ? m.captured(1).toDouble() : 0;
+    state.counters["MB"] = double(QFileInfo(datei).size()) / 1e6;
+}
+
+#define AUSDRUCK(name, tab, schluessel, wert)                                                                  \
+    BENCHMARK_CAPTURE(Vorschau, name, Ausdruckfall{tab, schluessel, wert})->Apply(Argumente);                \
+    BENCHMARK_CAPTURE(Pdf, name, Ausdruckfall{tab, schluessel, wert})->Apply(Argumente)
+
+AUSDRUCK(Schuelerliste_1, 0, "AusdruckSchueler", "1");
+AUSDRUCK(Schuelerliste_2, 0, "AusdruckSchueler", "2");
+AUSDRUCK(Schuelerliste_3, 0, "AusdruckSchueler", "3");
+AUSDRUCK(Schuelerliste_4, 0, "AusdruckSchueler", "4");
+AUSDRUCK(Probe_Standard, 1, "AusdruckProben", "1");
+AUSDRUCK(Probe_Statistik, 1, "AusdruckProben", "2");
+AUSDRUCK(NotenFach_1, 2, "AusdruckNoten1", "1");
+AUSDRUCK(NotenFach_2, 2, "AusdruckNoten1", "2");
+AUSDRUCK(NotenFach_3, 2, "AusdruckNoten1", "3");
+AUSDRUCK(NotenSchueler_1, 3, "AusdruckNoten2", "1");
+AUSDRUCK(NotenSchueler_2, 3, "AusdruckNoten2", "2");
+AUSDRUCK(NotenSchueler_3, 3, "AusdruckNoten2", "3");
+// Min-max rows with the texts, as an empty table, and exact rows (2 cm) with the texts.
+AUSDRUCK(Beurteilungen_Texte, 4, "AusdruckBeurteilungLeertabelle", "0");
+AUSDRUCK(Beurteilungen_Leer, 4, "AusdruckBeurteilungLeertabelle", "1");
+AUSDRUCK(Beurteilungen_Genau, 4, "AusdruckBeurteilungHoehe", "1");
 }
 
 int main(int argc, char** argv)
@@ -158,8 +327,15 @@ int main(int argc, char** argv)
     QTemporaryDir tmp;
     ordner = tmp.path();
     EinstellungenOrtSetzen(ordner);
+    ProgrammOrdnerSetzen(ordner);
+    StandardschriftSetzen();
+    DefinitionenZuruecksetzen();
+    AusdruckstaerkeLaden();
+    Hauptfenster = new frmMain;
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+    delete Vorschaufenster();
+    delete Hauptfenster;
     return 0;
 }

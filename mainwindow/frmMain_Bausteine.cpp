@@ -21,6 +21,14 @@ QPushButton* KnopfAnlegen(const QString& name, const QString& text, QWidget* elt
     return b;
 }
 
+QPushButton* KnopfAnlegen(const QString& name, const QIcon& symbol, QWidget* eltern)
+{
+    auto* b = new Knopf(symbol, QString(), eltern);
+    b->setObjectName(name);
+    b->setAutoDefault(false);
+    return b;
+}
+
 QWidget* ContainerAnlegen(const QString& name, QWidget* eltern)
 {
     auto* w = new QWidget(eltern);

@@ -45,6 +45,7 @@ void frmMain::seite0Anlegen()
     tblSSchueler = new Grid(QStringLiteral("tblSSchueler"), s);
     gridEinrichten(tblSSchueler, 3, 15, 2, 1);
     txtSEingabe = new TextBox(QStringLiteral("txtSEingabe"), s);
+    txtSEingabe->SetZellenEditor(true);
     txtSEingabe->hide();
 }
 
@@ -73,6 +74,7 @@ void frmMain::seite1Anlegen()
     tblPPunkte = new Grid(QStringLiteral("tblPPunkte"), s);
     gridEinrichten(tblPPunkte, 2, 4, 1, 0);
     txtEingabe = new TextBox(QStringLiteral("txtEingabe"), s);
+    txtEingabe->SetZellenEditor(true);
     txtEingabe->hide();
 
     pic1Container1 = ContainerAnlegen(QStringLiteral("pic1Container1"), s);
@@ -135,6 +137,7 @@ void frmMain::seite2Anlegen()
     tblN1Noten = new Grid(QStringLiteral("tblN1Noten"), s);
     gridEinrichten(tblN1Noten, 3, 35, 2, 1);
     txtN1Eingabe = new TextBox(QStringLiteral("txtN1Eingabe"), s);
+    txtN1Eingabe->SetZellenEditor(true);
     txtN1Eingabe->hide();
 }
 
@@ -155,6 +158,7 @@ void frmMain::seite3Anlegen()
     tblN2Noten = new Grid(QStringLiteral("tblN2Noten"), s);
     gridEinrichten(tblN2Noten, 3, 35, 2, 1);
     txtN2Eingabe = new TextBox(QStringLiteral("txtN2Eingabe"), s);
+    txtN2Eingabe->SetZellenEditor(true);
     txtN2Eingabe->hide();
 }
 

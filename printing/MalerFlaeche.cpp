@@ -35,6 +35,7 @@ void MalerFlaeche::GeraetSetzen(QPaintDevice* geraet, double dpiX, double dpiY, 
 
 void MalerFlaeche::Beenden()
 {
+    masse_.reset(); // a device may change its resolution between two drawings
     if (maler_ && maler_->isActive())
         maler_->end();
     maler_.reset();
@@ -156,8 +157,19 @@ QFont MalerFlaeche::schrift() const
     return f;
 }
 
+const QFontMetricsF& MalerFlaeche::masse() const
+{
+    const QPaintDevice* g = Geraet();
+    if (!masse_ || masseGeraet_ != g) {
+        masse_.emplace(schrift(), const_cast<QPaintDevice*>(g));
+        masseGeraet_ = g;
+    }
+    return *masse_;
+}
+
 void MalerFlaeche::schriftAnwenden()
 {
+    masse_.reset();
     if (maler_ && maler_->isActive())
         maler_->setFont(schrift());
 }
@@ -209,11 +221,20 @@ void MalerFlaeche::Rechteck(float x1, float y1, float x2, float y2, const QColor
     QPainter* p = Maler();
     if (!p)
         return;
+    const QRectF r = QRectF(ZuPixel(x1, y1), ZuPixel(x2, y2)).normalized();
+    if (r.width() == 0 || r.height() == 0) {
+        // A box of no height or width is a line ending where a box's corners would; its
+        // mitred outline would reach a pen's width and more beyond its ends.
+        QPen stift(farbe, linienbreite_, Qt::SolidLine, Qt::SquareCap);
+        p->setPen(stift);
+        p->drawLine(r.topLeft(), r.bottomRight());
+        return;
+    }
     QPen stift(farbe, linienbreite_);
     stift.setJoinStyle(Qt::MiterJoin);
     p->setPen(stift);
     p->setBrush(Qt::NoBrush);
-    p->drawRect(QRectF(ZuPixel(x1, y1), ZuPixel(x2, y2)).normalized());
+    p->drawRect(r);
 }
 
 void MalerFlaeche::RechteckGefuellt(float x1, float y1, float x2, float y2, const QColor& farbe)
@@ -229,10 +250,9 @@ void MalerFlaeche::RechteckGefuellt(float x1, float y1, float x2, float y2, cons
 void MalerFlaeche::Print(const QString& text)
 {
     if (QPainter* p = Maler(); p && !text.isEmpty()) {
-        const QFontMetricsF fm(p->font(), Geraet());
         const QPointF oben = ZuPixel(aktX_, aktY_);
         p->setPen(farbe_);
-        p->drawText(QPointF(oben.x(), oben.y() + fm.ascent()), text);
+        p->drawText(QPointF(oben.x(), oben.y() + masse().ascent()), text);
     }
     aktY_ += TextHeight(text);
     aktX_ = 0;
@@ -240,15 +260,13 @@ void MalerFlaeche::Print(const QString& text)
 
 float MalerFlaeche::TextWidth(const QString& text) const
 {
-    const QFontMetricsF fm(schrift(), Geraet());
-    return float(fm.horizontalAdvance(text) * einheitenProPixelX());
+    return float(masse().horizontalAdvance(text) * einheitenProPixelX());
 }
 
 float MalerFlaeche::TextHeight(const QString& text) const
 {
-    const QFontMetricsF fm(schrift(), Geraet());
     const qsizetype zeilen = std::max<qsizetype>(1, text.count(QLatin1Char('\n')) + 1);
-    return float(fm.height() * zeilen * einheitenProPixelY());
+    return float(masse().height() * zeilen * einheitenProPixelY());
 }
 
 // ---- Whole surface ----

@@ -4,10 +4,12 @@
 // point-sized fonts as well. The painter begins at the first drawing (on a printer that
 // starts the job) and ends on Beenden().
 #include <QFont>
+#include <QFontMetricsF>
 #include <QPainter>
 #include <QPointF>
 #include <QSizeF>
 #include <memory>
+#include <optional>
 
 #include "printing/Zeichenziel.h"
 
@@ -96,6 +98,9 @@ private:
     double einheitenProPixelY() const;
     QFont schrift() const;             // the current font, sized for the device
     void schriftAnwenden();
+    // The metrics of the current font on the current device, kept until either changes:
+    // building them for every measurement cost more than the measuring.
+    const QFontMetricsF& masse() const;
 
     Zeichenart art_;
     QPaintDevice* geraet_;
@@ -105,6 +110,8 @@ private:
     float aussenbreite_;
     QColor hintergrund_ = Qt::white;
     std::unique_ptr<QPainter> maler_;
+    mutable std::optional<QFontMetricsF> masse_;
+    mutable const QPaintDevice* masseGeraet_ = nullptr;
 
     QString schriftName_;
     float schriftGroesse_ = 8.25f;

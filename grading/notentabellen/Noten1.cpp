@@ -3,6 +3,7 @@
 
 #include "gradebook/Definitionen.h"
 #include "gradebook/FktSpeziell.h"
+#include "grading/notentabellen/Noteneditor.h"
 #include "grading/notentabellen/Notengitter.h"
 #include "grading/notentabellen/Notentabellen.h"
 #include "mainwindow/AuswahlZiele.h"
@@ -22,25 +23,6 @@ int32_t gewaehltesFach()
     return box.ListIndex() >= 0 ? box.ItemData(box.ListIndex()) : 0;
 }
 
-void zeilenAnlegen(Grid& g, int32_t fachId)
-{
-    std::vector<int> saetze;
-    for (int i = 0; i < AnzahlNoten; ++i)
-        if (Noten[i].Fach_ID == fachId && Noten[i].Teilnahme == QLatin1String("ja"))
-            saetze.push_back(i);
-    if (saetze.empty())
-        return;
-    const QHash<int32_t, int> schueler = SchuelerVerzeichnis();
-    const int n = static_cast<int>(saetze.size());
-    g.ZeilenEinfuegen(2, n);
-    // Each record above the ones before it: reverse table order until sorted.
-    for (int j = 0; j < n; ++j) {
-        const NotenSatz& satz = Noten[saetze[n - 1 - j]];
-        const int s = schueler.value(satz.Schueler_ID, -1);
-        ZeileSchreiben(g, 2 + j, s >= 0 ? Schueler[s].Name : QString(), satz, satz.Schueler_ID);
-    }
-}
-
 } // namespace
 
 void Noten1Fuellen()
@@ -49,22 +31,13 @@ void Noten1Fuellen()
         return;
     frmMain& f = *Hauptfenster;
     Grid& g = *f.tblN1Noten;
-    g.setUpdatesEnabled(false);
-    g.hide();
-    f.txtN1Eingabe->hide();
-    f.btN1SchuelerLoeschen->setEnabled(false);
-    EreignisseAktiv = false;
-    g.ZeilenEntfernen(2, g.Rows() - 3);
-    const int eingabe = g.Rows() - 1;
-    for (int c = 0; c < g.Cols(); ++c)
-        g.SetTextMatrix(eingabe, c, QString());
-    g.SetRowData(eingabe, 0);
+    NotentabelleLeeren(Notentabelle1(f));
 
     const int32_t fach = gewaehltesFach();
     if (f.cbN1KlasseFach->ListIndex() >= 0) {
         TabN1Freigeben(true);
         TestnamenSchreiben(g, f.cbN1KlasseFach->Text().section(QLatin1Char(' '), 0, 0));
-        zeilenAnlegen(g, fach);
+        NotenzeilenAnlegen(g, true, fach); // sorted below
         Noten1Sortieren();
         Noten1Kopfzeile();
         Noten1Berechnen();

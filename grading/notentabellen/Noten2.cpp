@@ -3,6 +3,7 @@
 
 #include "gradebook/Definitionen.h"
 #include "gradebook/FktSpeziell.h"
+#include "grading/notentabellen/Noteneditor.h"
 #include "grading/notentabellen/Notengitter.h"
 #include "grading/notentabellen/Notentabellen.h"
 #include "mainwindow/AuswahlZiele.h"
@@ -13,51 +14,19 @@
 #include "platform/steuerelemente/Grid.h"
 #include "platform/steuerelemente/TextBox.h"
 
-namespace {
-
-void zeilenAnlegen(Grid& g, int32_t schuelerId)
-{
-    std::vector<int> saetze;
-    for (int i = 0; i < AnzahlNoten; ++i)
-        if (Noten[i].Schueler_ID == schuelerId && Noten[i].Teilnahme == QLatin1String("ja"))
-            saetze.push_back(i);
-    if (saetze.empty())
-        return;
-    const QHash<int32_t, int> faecher = FaecherVerzeichnis();
-    const int n = static_cast<int>(saetze.size());
-    g.ZeilenEinfuegen(2, n);
-    // The record that comes last in the table is the top row; the rows are not sorted.
-    for (int j = 0; j < n; ++j) {
-        const NotenSatz& satz = Noten[saetze[n - 1 - j]];
-        const int i = faecher.value(satz.Fach_ID, -1);
-        ZeileSchreiben(g, 2 + j, i >= 0 ? Faecher[i].Name : QString(), satz, satz.Fach_ID);
-    }
-}
-
-} // namespace
-
 void Noten2Fuellen()
 {
     if (!Hauptfenster)
         return;
     frmMain& f = *Hauptfenster;
     Grid& g = *f.tblN2Noten;
-    g.setUpdatesEnabled(false);
-    g.hide();
-    f.txtN2Eingabe->hide();
-    f.btN2FachLoeschen->setEnabled(false);
-    EreignisseAktiv = false;
-    g.ZeilenEntfernen(2, g.Rows() - 3);
-    const int eingabe = g.Rows() - 1;
-    for (int c = 0; c < g.Cols(); ++c)
-        g.SetTextMatrix(eingabe, c, QString());
-    g.SetRowData(eingabe, 0);
+    NotentabelleLeeren(Notentabelle2(f));
 
     const ComboBox& name = *f.cbN2Name;
     if (name.ListIndex() >= 0 && f.cbN2Klasse->ListIndex() >= 0) {
         TabN2Freigeben(true);
         TestnamenSchreiben(g, f.cbN2Klasse->Text());
-        zeilenAnlegen(g, name.ItemData(name.ListIndex()));
+        NotenzeilenAnlegen(g, false, name.ItemData(name.ListIndex())); // not sorted
         Noten2Kopfzeile();
         Noten2Berechnen();
         ValidateZaehlerZuruecksetzen();

@@ -45,6 +45,21 @@ Notentabelle Notentabelle2(frmMain& f)
     return {f.tblN2Noten, f.txtN2Eingabe, 11, f.btN2FachLoeschen, false, Noten2Berechnen};
 }
 
+void NotentabelleLeeren(const Notentabelle& t)
+{
+    Grid& g = *t.g;
+    g.setUpdatesEnabled(false);
+    g.hide();
+    t.box->hide();
+    t.loeschen->setEnabled(false);
+    EreignisseAktiv = false;
+    g.ZeilenEntfernen(2, g.Rows() - 3);
+    const int eingabe = g.Rows() - 1;
+    for (int c = 0; c < g.Cols(); ++c)
+        g.SetTextMatrix(eingabe, c, QString());
+    g.SetRowData(eingabe, 0);
+}
+
 int32_t NotenSchueler(const Notentabelle& t, int zeile)
 {
     return t.zeilenSindSchueler ? t.g->RowData(zeile) : gewaehlt(*Hauptfenster->cbN2Name);

@@ -22,6 +22,11 @@ class frmMain;
 Notentabelle Notentabelle1(frmMain& f);
 Notentabelle Notentabelle2(frmMain& f);
 
+// Empties the table for a refill: painting paused and the grid hidden, the edit box
+// hidden, the delete button off, events off; the two heading rows and a blank entry row
+// remain.
+void NotentabelleLeeren(const Notentabelle& t);
+
 // Student and subject of a data row.
 int32_t NotenSchueler(const Notentabelle& t, int zeile);
 int32_t NotenFach(const Notentabelle& t, int zeile);

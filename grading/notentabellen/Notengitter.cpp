@@ -1,5 +1,7 @@
 #include "grading/notentabellen/Notengitter.h"
 
+#include <vector>
+
 #include "gradebook/FktAllgemein.h"
 #include "grading/notentabellen/Notenspaltenbreiten.h"
 #include "platform/steuerelemente/Grid.h"
@@ -78,6 +80,30 @@ void SpaltenbreitenSetzen(Grid& g)
 {
     const bool rollbalken = NotenRollbalken(g.RowHeight(1), g.Rows(), Hoehe(&g));
     g.SetColWidths(Notenspaltenbreiten(Breite(&g), TwipsProPixel, rollbalken));
+}
+
+void NotenzeilenAnlegen(Grid& g, bool zeilenSindSchueler, int32_t id)
+{
+    const auto auswahl = zeilenSindSchueler ? &NotenSatz::Fach_ID : &NotenSatz::Schueler_ID;
+    const auto zeile = zeilenSindSchueler ? &NotenSatz::Schueler_ID : &NotenSatz::Fach_ID;
+    std::vector<int> saetze;
+    for (int i = 0; i < AnzahlNoten; ++i)
+        if (Noten[i].*auswahl == id && Noten[i].Teilnahme == QLatin1String("ja"))
+            saetze.push_back(i);
+    if (saetze.empty())
+        return;
+    const QHash<int32_t, int> verzeichnis = zeilenSindSchueler ? SchuelerVerzeichnis() : FaecherVerzeichnis();
+    const int n = static_cast<int>(saetze.size());
+    g.ZeilenEinfuegen(2, n);
+    for (int j = 0; j < n; ++j) {
+        const NotenSatz& satz = Noten[saetze[n - 1 - j]];
+        const int32_t kennung = satz.*zeile;
+        const int i = verzeichnis.value(kennung, -1);
+        QString name;
+        if (i >= 0)
+            name = zeilenSindSchueler ? Schueler[i].Name : Faecher[i].Name;
+        ZeileSchreiben(g, 2 + j, name, satz, kennung);
+    }
 }
 
 QHash<int32_t, int> SchuelerVerzeichnis()

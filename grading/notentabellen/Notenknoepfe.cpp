@@ -3,7 +3,7 @@
 #include <QPushButton>
 
 #include "gradebook/Definitionen.h"
-#include "gradebook/Loeschen.h"
+#include "gradebook/Loeschfragen.h"
 #include "grading/notentabellen/Noteneditor.h"
 #include "grading/notentabellen/Notentabellen.h"
 #include "grading/notentabellen/dlgHJGrenzen.h"
@@ -14,7 +14,6 @@
 #include "mainwindow/Start.h"
 #include "mainwindow/TabVerbinden.h"
 #include "mainwindow/frmMain.h"
-#include "platform/Meldung.h"
 #include "platform/steuerelemente/ComboBox.h"
 #include "platform/steuerelemente/Grid.h"
 #include "platform/steuerelemente/TextBox.h"
@@ -24,12 +23,6 @@ namespace {
 void status(const QString& text)
 {
     Hauptfenster->sbStatusBarPanel1->setText(text);
-}
-
-QString fachFrage(const QString& fach)
-{
-    return QStringLiteral("Wollen Sie das Fach ") + fach
-        + QStringLiteral(" wirklich löschen?\rDie Notendaten aller Schüler gehen dabei verloren!!!");
 }
 
 void textWaehlen(ComboBox& box)
@@ -59,8 +52,7 @@ void btN1FachLoeschen_Click()
     ComboBox& box = *Hauptfenster->cbN1KlasseFach;
     if (box.ListIndex() < 0)
         return;
-    if (MsgBox(fachFrage(box.Text()), Knoepfe::JaNein) == Antwort::Ja)
-        FachLoeschen(box.ItemData(box.ListIndex()));
+    FachLoeschenFragen(box.Text(), box.ItemData(box.ListIndex()));
     Noten1AnsichtFuellen();
 }
 
@@ -117,9 +109,8 @@ void btN1SchuelerLoeschen_Click()
     const int32_t id = g.RowData(g.Row());
     if (id <= 1000)
         return;
-    if (MsgBox(QStringLiteral("Soll der Schüler wirklich gelöscht werden?"), Knoepfe::JaNein, QString()) != Antwort::Ja)
+    if (!SchuelerLoeschenFragen(id))
         return;
-    SchuelerLoeschen(id);
     Noten1Fuellen();
 }
 
@@ -155,23 +146,15 @@ void btN2FachLoeschen_Click()
     const int r = g.Row();
     if (r >= g.Rows() - 1)
         return;
-    if (MsgBox(fachFrage(g.TextMatrix(r, 0)), Knoepfe::JaNein) == Antwort::Ja)
-        FachLoeschen(g.RowData(r));
+    FachLoeschenFragen(g.TextMatrix(r, 0), g.RowData(r));
     AnsichtAktualisieren();
 }
 
 void btN2KlasseLoeschen_Click()
 {
     const QString klasse = Hauptfenster->cbN2Klasse->Text();
-    const QString frage = QStringLiteral("Wollen Sie die Klasse ") + klasse + QStringLiteral(" wirklich löschen?\r")
-        + QStringLiteral("Die Notendaten und Namen aller Schüler der Klasse gehen dabei verloren!\r")
-        + QStringLiteral("Achtung!!! Es werden auch Fächer aus anderen Klassen gelöscht\r")
-        + QStringLiteral("(und damit auch die Noten der Schüler anderer Klassen), wenn es Fächer\r")
-        + QStringLiteral("mit zusammengelegten Klassen gibt, bei der die Klasse ") + klasse
-        + QStringLiteral(" dabei ist!!!");
-    if (MsgBox(frage, Knoepfe::JaNein) != Antwort::Ja)
+    if (!KlasseLoeschenFragen(klasse))
         return;
-    KlasseLoeschen(klasse);
     AnsichtAktualisieren();
 }
 
@@ -203,9 +186,8 @@ void btN2SchuelerLoeschen_Click()
     const int32_t id = box.ItemData(box.ListIndex());
     if (id <= 1000)
         return;
-    if (MsgBox(QStringLiteral("Soll der Schüler wirklich gelöscht werden?"), Knoepfe::JaNein, QString()) != Antwort::Ja)
+    if (!SchuelerLoeschenFragen(id))
         return;
-    SchuelerLoeschen(id);
     SchuelerN2Fuellen();
 }
 

@@ -6,13 +6,12 @@
 
 #include "gradebook/Definitionen.h"
 #include "gradebook/FktSpeziell.h"
-#include "gradebook/Loeschen.h"
+#include "gradebook/Loeschfragen.h"
 #include "mainwindow/AuswahlZiele.h"
 #include "mainwindow/Auswahllisten.h"
 #include "mainwindow/Start.h"
 #include "mainwindow/frmMain.h"
 #include "mainwindow/schuelerliste/NeuesFachAssistent.h"
-#include "platform/Meldung.h"
 #include "platform/steuerelemente/ComboBox.h"
 #include "platform/steuerelemente/Grid.h"
 #include "platform/steuerelemente/TextBox.h"
@@ -43,10 +42,7 @@ void btPFachLoeschen_Click()
     ComboBox& box = *Hauptfenster->cbPKlasseFach;
     if (box.ListIndex() < 0)
         return;
-    const QString frage = QStringLiteral("Wollen Sie das Fach ") + box.Text() +
-                          QStringLiteral(" wirklich löschen?\rDie Notendaten aller Schüler gehen dabei verloren!!!");
-    if (MsgBox(frage, Knoepfe::JaNein) == Antwort::Ja)
-        FachLoeschen(box.ItemData(box.ListIndex()));
+    FachLoeschenFragen(box.Text(), box.ItemData(box.ListIndex()));
     ProbenAnsichtFuellen();
 }
 
@@ -84,8 +80,7 @@ void btPTempSchuelerLoeschen_Click()
     if (!ok || g.Row() < 1 || g.Row() > g.Rows() - 2)
         return;
     if (n >= 1000) {
-        if (MsgBox(QStringLiteral("Soll der Schüler wirklich gelöscht werden?"), Knoepfe::JaNein, QString()) == Antwort::Ja)
-            SchuelerLoeschen(n);
+        SchuelerLoeschenFragen(n);
     } else if (n >= 0 && n < AnzahlZSchueler) {
         for (int k = n; k < AnzahlZSchueler - 1; ++k)
             ZSchueler[k] = ZSchueler[k + 1];

@@ -99,6 +99,23 @@ int SchuelerAufnehmen(SchuelerSatz satz, const QString& klasse, const QList<int3
     return index;
 }
 
+std::optional<QList<int>> SchuelerGruppeAufnehmen(const QList<SchuelerSatz>& gruppe, const QString& klasse)
+{
+    const QList<int32_t> faecher = TeilnahmeFaecherDerSchuelerliste();
+    if (!SchuelerAufnahmeMoeglich(int(gruppe.size()), int(faecher.size())))
+        return std::nullopt;
+    QList<int> neu;
+    for (const SchuelerSatz& s : gruppe)
+        neu.append(SchuelerAufnehmen(s, klasse, faecher));
+    return neu;
+}
+
+void AuswahlSetzen(Grid& g, int spalte, const QString& text)
+{
+    for (int r = 1; r < g.Rows(); ++r)
+        g.SetTextMatrix(r, spalte, text);
+}
+
 void PassbildUebernehmen(const SchuelerSatz& alt, const SchuelerSatz& neu)
 {
     const QString ordner = PassbildOrdner();

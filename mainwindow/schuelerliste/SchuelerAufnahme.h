@@ -6,7 +6,9 @@
 #include <QList>
 #include <QString>
 #include <cstdint>
+#include <optional>
 
+class Grid;
 struct SchuelerSatz;
 
 // The subject IDs of the participation columns 1..AnzahlFaecherSpalten of tblSSchueler.
@@ -21,6 +23,15 @@ bool SchuelerAufnahmeMoeglich(int anzahlSchueler, int teilnahmenJeSchueler);
 // grade record with Teilnahme "ja" per subject. Sets DatenGeaendert. Returns the new
 // index in Schueler, -1 when a table or the IDs ran out (check the batch first).
 int SchuelerAufnehmen(SchuelerSatz satz, const QString& klasse, const QList<int32_t>& faecher);
+
+// The whole batch as one step: checks that it fits (else shows why and returns nothing),
+// then takes every record into the class with the subjects of the student table.
+// Returns the new indices in Schueler, in the order of the batch.
+std::optional<QList<int>> SchuelerGruppeAufnehmen(const QList<SchuelerSatz>& gruppe, const QString& klasse);
+
+// "Alle auswählen" and "Auswahl löschen" of the batch lists: the text ("ja" or "nein")
+// in the given column of every row below the heading.
+void AuswahlSetzen(Grid& g, int spalte, const QString& text);
 
 // Copies the photo of the student as he was (year, class, name of alt) to the photo
 // of the new record, replacing one that is there; creates the folders of the new photo.

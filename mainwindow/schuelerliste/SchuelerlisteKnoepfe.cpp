@@ -4,7 +4,7 @@
 #include <QPushButton>
 
 #include "gradebook/Definitionen.h"
-#include "gradebook/Loeschen.h"
+#include "gradebook/Loeschfragen.h"
 #include "mainwindow/Auswahllisten.h"
 #include "mainwindow/passbilder/Passbild.h"
 #include "mainwindow/schuelerliste/Schuelerliste.h"
@@ -14,7 +14,6 @@
 #include "mainwindow/Typeintraege.h"
 #include "mainwindow/TypeintraegeDialoge.h"
 #include "mainwindow/frmMain.h"
-#include "platform/Meldung.h"
 #include "platform/steuerelemente/ComboBox.h"
 #include "platform/steuerelemente/Grid.h"
 #include "platform/steuerelemente/Tasten.h"
@@ -31,15 +30,8 @@ void btSNeueKlasse_Click()
 void btSKlasseLoeschen_Click()
 {
     const QString klasse = Hauptfenster->cbSKlasse->Text();
-    const QString frage = QStringLiteral("Wollen Sie die Klasse ") + klasse + QStringLiteral(" wirklich löschen?\r")
-        + QStringLiteral("Die Notendaten und Namen aller Schüler der Klasse gehen dabei verloren!\r")
-        + QStringLiteral("Achtung!!! Es werden auch Fächer aus anderen Klassen gelöscht\r")
-        + QStringLiteral("(und damit auch die Noten der Schüler anderer Klassen), wenn es Fächer\r")
-        + QStringLiteral("mit zusammengelegten Klassen gibt, bei der die Klasse ") + klasse
-        + QStringLiteral(" dabei ist!!!");
-    if (MsgBox(frage, Knoepfe::JaNein) != Antwort::Ja)
+    if (!KlasseLoeschenFragen(klasse))
         return;
-    KlasseLoeschen(klasse);
     AnsichtAktualisieren();
 }
 
@@ -58,10 +50,7 @@ void btSFachLoeschen_Click()
     const int c = g.Col();
     if (c < 1 || c > AnzahlFaecherSpalten)
         return;
-    const QString frage = QStringLiteral("Wollen Sie das Fach ") + g.TextMatrix(1, c)
-        + QStringLiteral(" wirklich löschen?\rDie Notendaten aller Schüler gehen dabei verloren!!!");
-    if (MsgBox(frage, Knoepfe::JaNein) == Antwort::Ja)
-        FachLoeschen(g.ColData(c));
+    FachLoeschenFragen(g.TextMatrix(1, c), g.ColData(c));
     SchuelerlisteFuellen();
 }
 
@@ -77,9 +66,8 @@ void btSSchuelerLoeschen_Click()
     const int32_t id = g.RowData(g.Row());
     if (id <= 1000)
         return;
-    if (MsgBox(QStringLiteral("Soll der Schüler wirklich gelöscht werden?"), Knoepfe::JaNein, QString()) != Antwort::Ja)
+    if (!SchuelerLoeschenFragen(id))
         return;
-    SchuelerLoeschen(id);
     SchuelerlisteFuellen();
 }
 

@@ -11,31 +11,16 @@
 #include "mainwindow/Start.h"
 #include "mainwindow/TypeintraegeDialoge.h"
 #include "mainwindow/frmMain.h"
+#include "mainwindow/frmMain_Bausteine.h"
 #include "mainwindow/schuelerliste/SchuelerAufnahme.h"
 #include "platform/Dialog.h"
 #include "platform/Einstellungen.h"
 #include "platform/steuerelemente/ComboBox.h"
 #include "platform/steuerelemente/Grid.h"
-#include "platform/steuerelemente/Knopf.h"
 #include "platform/steuerelemente/TextBox.h"
 #include "platform/steuerelemente/Twips.h"
 
 namespace {
-QLabel* beschriftung(const QString& name, const QString& text, QWidget* eltern)
-{
-    auto* l = new QLabel(text, eltern);
-    l->setObjectName(name);
-    return l;
-}
-
-QPushButton* knopf(const QString& name, const QString& text, QWidget* eltern)
-{
-    auto* b = new Knopf(text, eltern);
-    b->setObjectName(name);
-    b->setAutoDefault(false);
-    return b;
-}
-
 constexpr int NamensBreite = 2500;
 }
 
@@ -45,33 +30,29 @@ dlgAlteKlassen::dlgAlteKlassen(QWidget* parent) : QDialog(parent)
     setWindowTitle(QStringLiteral("Schüler aus Klassen anderer Jahrgänge übernehmen"));
     setFixedSize(TwipsZuPixel(7200), TwipsZuPixel(7350));
 
-    pic1 = new QWidget(this);
-    pic1->setObjectName(QStringLiteral("pic1"));
+    pic1 = ContainerAnlegen(QStringLiteral("pic1"), this);
     Verschieben(pic1, 120, 120, 6960, 1380);
-    zzzL1 = beschriftung(QStringLiteral("zzzL1"), QStringLiteral("Datei:"), pic1);
+    zzzL1 = BeschriftungAnlegen(QStringLiteral("zzzL1"), QStringLiteral("Datei:"), pic1);
     Verschieben(zzzL1, 0, 45, 1020, 255);
     txtDateiname = new TextBox(QStringLiteral("txtDateiname"), pic1);
     Verschieben(txtDateiname, 1080, 0, 5400, 345);
-    btSuchen = new Knopf(style()->standardIcon(QStyle::SP_DirOpenIcon), QString(), pic1);
-    btSuchen->setObjectName(QStringLiteral("btSuchen"));
-    btSuchen->setAutoDefault(false);
+    btSuchen = KnopfAnlegen(QStringLiteral("btSuchen"), style()->standardIcon(QStyle::SP_DirOpenIcon), pic1);
     btSuchen->setToolTip(QStringLiteral("Andere Notendatenbank auswählen"));
     Verschieben(btSuchen, 6540, 0, 405, 345);
-    zzzL2 = beschriftung(QStringLiteral("zzzL2"), QStringLiteral("Jahrgang:"), pic1);
+    zzzL2 = BeschriftungAnlegen(QStringLiteral("zzzL2"), QStringLiteral("Jahrgang:"), pic1);
     Verschieben(zzzL2, 0, 525, 1020, 255);
     cbJahrgang = new ComboBox(QStringLiteral("cbJahrgang"), pic1, ComboBox::Art::NurListe);
     Verschieben(cbJahrgang, 1080, 480, 1800, 345);
     for (const QString& jahr : Schuljahre())
         cbJahrgang->AddItem(jahr);
-    zzzL3 = beschriftung(QStringLiteral("zzzL3"), QStringLiteral("Klasse:"), pic1);
+    zzzL3 = BeschriftungAnlegen(QStringLiteral("zzzL3"), QStringLiteral("Klasse:"), pic1);
     Verschieben(zzzL3, 0, 1005, 1020, 255);
     cbKlasse = new ComboBox(QStringLiteral("cbKlasse"), pic1, ComboBox::Art::NurListe);
     Verschieben(cbKlasse, 1080, 960, 1800, 345);
 
-    pic2 = new QWidget(this);
-    pic2->setObjectName(QStringLiteral("pic2"));
+    pic2 = ContainerAnlegen(QStringLiteral("pic2"), this);
     Verschieben(pic2, 120, 1620, 6960, 5610);
-    zzzL4 = beschriftung(QStringLiteral("zzzL4"), QStringLiteral("Schülerliste:"), pic2);
+    zzzL4 = BeschriftungAnlegen(QStringLiteral("zzzL4"), QStringLiteral("Schülerliste:"), pic2);
     Verschieben(zzzL4, 0, 0, 2400, 255);
     tblSchueler = new Grid(QStringLiteral("tblSchueler"), pic2);
     tblSchueler->SetCols(2);
@@ -79,13 +60,13 @@ dlgAlteKlassen::dlgAlteKlassen(QWidget* parent) : QDialog(parent)
     tblSchueler->SetFixedRows(1);
     tblSchueler->SetFixedCols(0);
     Verschieben(tblSchueler, 0, 300, 4560, 5310);
-    btAlle = knopf(QStringLiteral("btAlle"), QStringLiteral("Alle auswählen"), pic2);
+    btAlle = KnopfAnlegen(QStringLiteral("btAlle"), QStringLiteral("Alle auswählen"), pic2);
     Verschieben(btAlle, 4800, 300, 2160, 495);
-    btKeinen = knopf(QStringLiteral("btKeinen"), QStringLiteral("Auswahl löschen"), pic2);
+    btKeinen = KnopfAnlegen(QStringLiteral("btKeinen"), QStringLiteral("Auswahl löschen"), pic2);
     Verschieben(btKeinen, 4800, 900, 2160, 495);
-    btOK = knopf(QStringLiteral("btOK"), QStringLiteral("OK"), pic2);
+    btOK = KnopfAnlegen(QStringLiteral("btOK"), QStringLiteral("OK"), pic2);
     Verschieben(btOK, 4800, 4515, 2160, 495);
-    btAbbruch = knopf(QStringLiteral("btAbbruch"), QStringLiteral("Abbruch"), pic2);
+    btAbbruch = KnopfAnlegen(QStringLiteral("btAbbruch"), QStringLiteral("Abbruch"), pic2);
     Verschieben(btAbbruch, 4800, 5115, 2160, 495);
 
     cbJahrgang->Click = [this] { cbJahrgang_Click(); };
@@ -213,20 +194,14 @@ void dlgAlteKlassen::tblSchueler_DblClick()
         g.SetText(QStringLiteral("ja"));
 }
 
-void dlgAlteKlassen::markieren(const QString& text)
-{
-    for (int r = 1; r < tblSchueler->Rows(); ++r)
-        tblSchueler->SetTextMatrix(r, 1, text);
-}
-
 void dlgAlteKlassen::btAlle_Click()
 {
-    markieren(QStringLiteral("ja"));
+    AuswahlSetzen(*tblSchueler, 1, QStringLiteral("ja"));
 }
 
 void dlgAlteKlassen::btKeinen_Click()
 {
-    markieren(QStringLiteral("nein"));
+    AuswahlSetzen(*tblSchueler, 1, QStringLiteral("nein"));
 }
 
 void dlgAlteKlassen::btOK_Click()
@@ -237,21 +212,18 @@ void dlgAlteKlassen::btOK_Click()
         return;
     }
     const Grid& g = *tblSchueler;
-    QList<int> markiert;
+    QList<SchuelerSatz> markiert;
     for (int r = 1; r < g.Rows(); ++r) {
         const int i = g.RowData(r);
         if (g.TextMatrix(r, 1) == QLatin1String("ja") && i >= 0 && i < AnzahlAlteSchueler)
-            markiert.append(i);
+            markiert.append(AlteSchueler[i]);
     }
-    const QList<int32_t> faecher = TeilnahmeFaecherDerSchuelerliste();
-    if (!SchuelerAufnahmeMoeglich(int(markiert.size()), int(faecher.size())))
+    const std::optional<QList<int>> neu = SchuelerGruppeAufnehmen(markiert, Hauptfenster->cbSKlasse->Text());
+    if (!neu)
         return;
-    const QString klasse = Hauptfenster->cbSKlasse->Text();
-    for (const int i : markiert) {
-        const int neu = SchuelerAufnehmen(AlteSchueler[i], klasse, faecher);
-        if (neu >= 0)
-            PassbildUebernehmen(AlteSchueler[i], Schueler[neu]);
-    }
+    for (int k = 0; k < neu->size(); ++k)
+        if ((*neu)[k] >= 0)
+            PassbildUebernehmen(markiert[k], Schueler[(*neu)[k]]);
     DialogErgebnis = true;
     accept();
 }

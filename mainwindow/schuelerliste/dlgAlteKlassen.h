@@ -50,6 +50,5 @@ public:
     void btAbbruch_Click();
 
 private:
-    void markieren(const QString& text);
     void listeFreigeben(bool an);
 };

@@ -11,34 +11,19 @@
 #include "mainwindow/MenueZiele.h"
 #include "mainwindow/Start.h"
 #include "mainwindow/frmMain.h"
+#include "mainwindow/frmMain_Bausteine.h"
 #include "mainwindow/schuelerliste/SchuelerAufnahme.h"
 #include "mainwindow/schuelerliste/Schuelerliste.h"
 #include "platform/Einstellungen.h"
 #include "platform/Meldung.h"
 #include "platform/steuerelemente/ComboBox.h"
 #include "platform/steuerelemente/Grid.h"
-#include "platform/steuerelemente/Knopf.h"
 #include "platform/steuerelemente/TextBox.h"
 #include "platform/steuerelemente/Twips.h"
 #include "platform/steuerelemente/Zeitgeber.h"
 
 namespace {
 const QString Vorgabemaske = QStringLiteral("%Name%, %Vorname%, %Geschlecht%, %Religion%, %%");
-
-QLabel* beschriftung(const QString& name, const QString& text, QWidget* eltern)
-{
-    auto* l = new QLabel(text, eltern);
-    l->setObjectName(name);
-    return l;
-}
-
-QPushButton* knopf(const QString& name, const QString& text, QWidget* eltern)
-{
-    auto* b = new Knopf(text, eltern);
-    b->setObjectName(name);
-    b->setAutoDefault(false);
-    return b;
-}
 }
 
 QString ImportmaskenHilfe()
@@ -71,29 +56,26 @@ dlgImport::dlgImport(QWidget* parent) : QDialog(parent)
     setWindowTitle(QStringLiteral("Import von Schülern aus Listen"));
     setMinimumSize(TwipsZuPixel(7000), TwipsZuPixel(4400));
 
-    Label1 = beschriftung(QStringLiteral("Label1"), QStringLiteral("Dateiname:"), this);
+    Label1 = BeschriftungAnlegen(QStringLiteral("Label1"), QStringLiteral("Dateiname:"), this);
     Verschieben(Label1, 120, 165, 1200, 255);
     txtDateiname = new TextBox(QStringLiteral("txtDateiname"), this);
     Verschieben(txtDateiname, 1320, 120, 5400, 345);
-    btOpen = new Knopf(style()->standardIcon(QStyle::SP_DirOpenIcon), QString(), this);
-    btOpen->setObjectName(QStringLiteral("btOpen"));
-    btOpen->setAutoDefault(false);
+    btOpen = KnopfAnlegen(QStringLiteral("btOpen"), style()->standardIcon(QStyle::SP_DirOpenIcon), this);
     btOpen->setToolTip(QStringLiteral("Die zu importierende Datei auswählen"));
     Verschieben(btOpen, 6735, 120, 405, 345);
-    btAnsehen = knopf(QStringLiteral("btAnsehen"), QStringLiteral("Ansehen"), this);
+    btAnsehen = KnopfAnlegen(QStringLiteral("btAnsehen"), QStringLiteral("Ansehen"), this);
     btAnsehen->setToolTip(QStringLiteral("Die Import-Datei im Notepad betrachten."));
     Verschieben(btAnsehen, 7545, 120, 1245, 345);
 
-    Label2 = beschriftung(QStringLiteral("Label2"), QStringLiteral("Import-Maske:"), this);
+    Label2 = BeschriftungAnlegen(QStringLiteral("Label2"), QStringLiteral("Import-Maske:"), this);
     Verschieben(Label2, 120, 615, 1200, 255);
     txtImportmaske = new TextBox(QStringLiteral("txtImportmaske"), this);
     txtImportmaske->SetText(QStringLiteral("%Name%,%Vorname%,%%"));
     Verschieben(txtImportmaske, 1320, 570, 5400, 345);
-    btHilfe = knopf(QStringLiteral("btHilfe"), QStringLiteral("Hilfe zur ImportMaske"), this);
+    btHilfe = KnopfAnlegen(QStringLiteral("btHilfe"), QStringLiteral("Hilfe zur ImportMaske"), this);
     Verschieben(btHilfe, 6840, 570, 1950, 345);
 
-    picRahmen = new QWidget(this);
-    picRahmen->setObjectName(QStringLiteral("picRahmen"));
+    picRahmen = ContainerAnlegen(QStringLiteral("picRahmen"), this);
     Verschieben(picRahmen, 120, 1080, 8670, 4500);
     tblImport = new Grid(QStringLiteral("tblImport"), picRahmen);
     tblImport->SetCols(2);
@@ -101,13 +83,13 @@ dlgImport::dlgImport(QWidget* parent) : QDialog(parent)
     tblImport->SetFixedRows(1);
     tblImport->SetFixedCols(0);
     Verschieben(tblImport, 0, 0, 6600, 4470);
-    btAlle = knopf(QStringLiteral("btAlle"), QStringLiteral("Alle auswählen"), picRahmen);
+    btAlle = KnopfAnlegen(QStringLiteral("btAlle"), QStringLiteral("Alle auswählen"), picRahmen);
     Verschieben(btAlle, 6720, 0, 1800, 495);
-    btKeinen = knopf(QStringLiteral("btKeinen"), QStringLiteral("Auswahl löschen"), picRahmen);
+    btKeinen = KnopfAnlegen(QStringLiteral("btKeinen"), QStringLiteral("Auswahl löschen"), picRahmen);
     Verschieben(btKeinen, 6720, 600, 1800, 495);
-    btImport = knopf(QStringLiteral("btImport"), QStringLiteral("Importieren"), picRahmen);
+    btImport = KnopfAnlegen(QStringLiteral("btImport"), QStringLiteral("Importieren"), picRahmen);
     Verschieben(btImport, 6720, 3300, 1800, 495);
-    btAbbruch = knopf(QStringLiteral("btAbbruch"), QStringLiteral("Abbruch"), picRahmen);
+    btAbbruch = KnopfAnlegen(QStringLiteral("btAbbruch"), QStringLiteral("Abbruch"), picRahmen);
     Verschieben(btAbbruch, 6720, 3900, 1800, 495);
 
     timTimer = new Zeitgeber(QStringLiteral("timTimer"), this, 1500);
@@ -265,20 +247,14 @@ void dlgImport::tblImport_Click()
     g.SetTextMatrix(r, 0, g.TextMatrix(r, 0) == QLatin1String("ja") ? QStringLiteral("nein") : QStringLiteral("ja"));
 }
 
-void dlgImport::markieren(const QString& text)
-{
-    for (int r = 1; r < tblImport->Rows(); ++r)
-        tblImport->SetTextMatrix(r, 0, text);
-}
-
 void dlgImport::btAlle_Click()
 {
-    markieren(QStringLiteral("ja"));
+    AuswahlSetzen(*tblImport, 0, QStringLiteral("ja"));
 }
 
 void dlgImport::btKeinen_Click()
 {
-    markieren(QStringLiteral("nein"));
+    AuswahlSetzen(*tblImport, 0, QStringLiteral("nein"));
 }
 
 void dlgImport::btImport_Click()
@@ -291,14 +267,10 @@ void dlgImport::btImport_Click()
         return;
     const Grid& g = *tblImport;
     // A row without a name (an empty line, the placeholder row) would make a nameless student.
-    QList<int> zeilen;
-    for (int r = 1; r < g.Rows(); ++r)
-        if (g.TextMatrix(r, 0) == QLatin1String("ja") && !g.TextMatrix(r, 1).trimmed().isEmpty())
-            zeilen.append(r);
-    const QList<int32_t> faecher = TeilnahmeFaecherDerSchuelerliste();
-    if (!SchuelerAufnahmeMoeglich(int(zeilen.size()), int(faecher.size())))
-        return;
-    for (const int r : zeilen) {
+    QList<SchuelerSatz> gruppe;
+    for (int r = 1; r < g.Rows(); ++r) {
+        if (g.TextMatrix(r, 0) != QLatin1String("ja") || g.TextMatrix(r, 1).trimmed().isEmpty())
+            continue;
         SchuelerSatz s;
         s.Name = g.TextMatrix(r, 1);
         for (int c = 2; c < g.Cols(); ++c) {
@@ -306,8 +278,10 @@ void dlgImport::btImport_Click()
             if (feld >= 1)
                 s.Daten[feld] = g.TextMatrix(r, c);
         }
-        SchuelerAufnehmen(s, klasse, faecher);
+        gruppe.append(s);
     }
+    if (!SchuelerGruppeAufnehmen(gruppe, klasse))
+        return;
     SchuelerlisteFuellen();
     accept();
 }

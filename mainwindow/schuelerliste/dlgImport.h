@@ -55,7 +55,6 @@ protected:
     void resizeEvent(QResizeEvent* e) override;
 
 private:
-    void markieren(const QString& text);
     void spaltenbreitenAnpassen();
 
     Importmaske maske_;

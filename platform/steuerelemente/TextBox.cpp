@@ -151,10 +151,10 @@ void TextBox::SetText(const QString& text)
     if (art_ == Art::Einzeilig) {
         // A text set into a box nobody types in starts with the caret before its first
         // character, so a box too narrow for it shows the beginning, not the end. A box being
-        // typed in keeps the caret where the typing is.
+        // typed in, and a cell's edit box, keep the caret at the end.
         auto* feld = static_cast<QLineEdit*>(editor_);
         feld->setText(text);
-        if (!feld->hasFocus())
+        if (!feld->hasFocus() && !zellenEditor_)
             feld->setCursorPosition(0);
     } else
         static_cast<QPlainTextEdit*>(editor_)->setPlainText(ohneCR(text));

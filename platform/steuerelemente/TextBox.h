@@ -36,6 +36,10 @@ public:
     QColor ForeColor() const;
     void SetForeColor(const QColor& farbe);
 
+    // An edit box laid over a grid cell: a set text keeps the caret at its end, so typing
+    // after a click on the cell appends ("2" then "-" gives "2-").
+    void SetZellenEditor(bool ja) { zellenEditor_ = ja; }
+
     // The inner editor that holds the keyboard focus.
     QWidget* Editor() const { return editor_; }
 
@@ -64,4 +68,5 @@ private:
     FokusBeobachter* fokus_ = nullptr;
     QString letzterText_;
     bool codeSetzt_ = false;
+    bool zellenEditor_ = false;
 };

@@ -147,6 +147,13 @@ TEST(TextBox, GesetzterTextZeigtSeinenAnfang)
     f.a->SetSelStart(5);
     f.a->SetText(QStringLiteral("Bruchrechnen"));
     EXPECT_EQ(f.a->SelStart(), 12);
+    // A cell's edit box: typing after the click appends to the cell's text.
+    f.b->setFocus();
+    f.a->SetZellenEditor(true);
+    f.a->SetText(QStringLiteral("2"));
+    f.a->setFocus();
+    TasteDruecken(f.a->Editor(), Qt::Key_Minus, Qt::NoModifier, QStringLiteral("-"));
+    EXPECT_EQ(f.a->Text(), QStringLiteral("2-"));
 }
 
 TEST(TextBox, EinzeiligSchneidetZeilenumbruecheAb)

@@ -1,9 +1,11 @@
+#include <QImage>
 #include <QStringList>
 
 #include <gtest/gtest.h>
 
 #include "common/Aufzeichnungsflaeche.h"
 #include "printing/Drucktext.h"
+#include "printing/MalerFlaeche.h"
 
 namespace {
 // One unit per character.
@@ -56,6 +58,72 @@ TEST(Drucktext, UmbruchNachDerLetztenPassendenLuecke)
     };
     for (const Umbruchfall& f : faelle)
         EXPECT_EQ(TextUmbrechen(f.text, f.breite, Zeichen), f.zeilen) << f.name;
+}
+
+// The break rule taken literally: every blank-ended prefix measured in turn.
+QStringList Schrittweise(QString zeile, float breite, const std::function<float(const QString&)>& textbreite)
+{
+    if (textbreite(zeile) <= breite)
+        return {zeile};
+    QStringList aus;
+    qsizetype b = 0;
+    for (;;) {
+        const qsizetype leer = zeile.indexOf(QLatin1Char(' '), b);
+        if (leer < 0) {
+            if (b > 0 && textbreite(zeile) > breite) {
+                aus << zeile.left(b);
+                zeile = zeile.mid(b);
+            }
+            return aus << zeile;
+        }
+        if (textbreite(zeile.left(leer + 1)) > breite) {
+            aus << zeile.left(b == 0 ? leer + 1 : b);
+            zeile = zeile.mid(b == 0 ? leer + 1 : b);
+            b = 0;
+            if (zeile.isEmpty())
+                return aus;
+        } else {
+            b = leer + 1;
+        }
+    }
+}
+
+// With a real font the lines are those of measuring every prefix in turn, also where a
+// prefix is within a hair of the width, blanks come in runs or a word is too wide.
+TEST(Drucktext, UmbruchWieSchrittweiseGemessenMitEchterSchrift)
+{
+    QImage seite(100, 100, QImage::Format_ARGB32_Premultiplied);
+    MalerFlaeche f(Zeichenart::Drucker, &seite, 600, 600, QSizeF(4724, 6780), 0);
+    f.SetScaleMode(Skalenmodus::Zentimeter);
+    f.SetFontName(QStringLiteral("Times New Roman"));
+    f.SetFontSize(10);
+    const auto breite = [&f](const QString& t) { return f.TextWidth(t); };
+    const QStringList woerter = {"Der", "Schüler", "arbeitet", "im", "Unterricht", "sehr", "aufmerksam", "mit,",
+                                 "und", "Hausaufgabenheftführungsverantwortlichkeit", "T.", "Wörter", "", "ff"};
+    quint32 zufall = 12345;
+    const auto naechste = [&zufall](quint32 n) {
+        zufall = zufall * 1103515245u + 12345u;
+        return (zufall >> 16) % n;
+    };
+    int gebrochen = 0;
+    for (int fall = 0; fall < 300; ++fall) {
+        QStringList teile;
+        const int anzahl = 1 + int(naechste(40));
+        for (int w = 0; w < anzahl; ++w)
+            teile << woerter[int(naechste(quint32(woerter.size())))];
+        QString text = teile.join(QLatin1Char(' '));
+        if (naechste(4) == 0)
+            text += QLatin1Char(' ');
+        float b = 0.5f + float(naechste(1200)) / 100;
+        // Now and then exactly the width of a prefix, or a hair below it.
+        if (const qsizetype leer = text.indexOf(QLatin1Char(' '), qsizetype(naechste(quint32(text.size() + 1))));
+            leer >= 0 && naechste(2) == 0)
+            b = breite(text.left(leer + 1)) - (naechste(2) == 0 ? 0 : 1e-4f);
+        const QStringList erwartet = Schrittweise(text, b, breite);
+        gebrochen += erwartet.size() > 1;
+        EXPECT_EQ(TextUmbrechen(text, b, breite), erwartet) << text.toStdString() << " / " << b;
+    }
+    EXPECT_GT(gebrochen, 150);
 }
 
 TEST(Drucktext, SchriftgroesseNurAufDerVorschauSkaliert)

@@ -1,4 +1,5 @@
 #include <QImage>
+#include <tuple>
 
 #include <gtest/gtest.h>
 
@@ -46,6 +47,24 @@ TEST(MalerFlaeche, RechnetEinheitenInGeraetepixelUm)
     // Putting back the width a twips scale already has keeps the scale following the area.
     f.SetScaleWidth(3000);
     EXPECT_EQ(f.ScaleMode(), Skalenmodus::Twips);
+}
+
+// A box of no height or width draws a line that ends where the corners of a box in that
+// pen would, not beyond them.
+TEST(MalerFlaeche, FlacheBoxIstEineStrecke)
+{
+    QImage bild = Weiss(200, 100);
+    MalerFlaeche f(Zeichenart::Vorschau, &bild, 96, 96, QSizeF(200, 100), 3000);
+    f.SetDrawWidth(4);
+    f.Rechteck(300, 750, 1500, 750, Qt::black); // pixels 20 to 100 on row 50
+    f.Rechteck(2250, 150, 2250, 1200, Qt::black); // column 150, rows 10 to 80
+    f.Beenden();
+    for (const auto& [x, y, schwarz] : {std::tuple{60, 50, true}, {19, 50, true}, {101, 50, true}, {16, 50, false},
+                                        {105, 50, false}, {60, 53, false}, {150, 9, true}, {150, 6, false},
+                                        {150, 84, false}, {153, 40, false}}) {
+        SCOPED_TRACE(testing::Message() << x << ", " << y);
+        EXPECT_EQ(bild.pixelColor(x, y) == QColor(Qt::black), schwarz);
+    }
 }
 
 TEST(MalerFlaeche, SchriftenBehaltenIhreGroesseAufJedemGeraet)
