@@ -198,7 +198,7 @@ public:
     QRadioButton* obBMännlich = nullptr;
     QRadioButton* obBWeiblich = nullptr;
     QWidget* picSmileyContainer = nullptr;  // the rating selector is built by the assessment page
-    QStatusBar* sbBFloskel = nullptr;       // header bar: panels "Lernbereich", "Formulierungen"
+    QWidget* sbBFloskel = nullptr;          // header bar: panels "Lernbereich", "Formulierungen"
     std::array<QLabel*, 2> sbBFloskelPanel{};
     Baumansicht* tvBFloskel = nullptr;
     Grid* tblBFloskel = nullptr;

@@ -5,7 +5,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QStatusBar>
+#include <QHBoxLayout>
 #include <QTreeWidget>
 
 #include "mainwindow/frmMain.h"
@@ -191,16 +191,22 @@ void frmMain::seite4Anlegen()
     obBWeiblich = new QRadioButton(QStringLiteral("weiblich"), fmFloskel);
     obBWeiblich->setObjectName(QStringLiteral("obBWeiblich"));
     picSmileyContainer = ContainerAnlegen(QStringLiteral("picSmileyContainer"), fmFloskel);
-    sbBFloskel = new QStatusBar(fmFloskel);
+    // A status bar keeps 5 of its 17 designed pixels as spacing and would clip the
+    // captions' umlauts and descenders; a plain row of panels gives them the height.
+    sbBFloskel = new QWidget(fmFloskel);
     sbBFloskel->setObjectName(QStringLiteral("sbBFloskel"));
-    sbBFloskel->setSizeGripEnabled(false);
+    auto* panele = new QHBoxLayout(sbBFloskel);
+    panele->setContentsMargins(0, 0, 0, 0);
+    panele->setSpacing(2); // the second panel begins over the grid, 2 px right of the tree
     sbBFloskelPanel[0] = BeschriftungAnlegen(QStringLiteral("sbBFloskel(0)"), QStringLiteral("Lernbereich"), sbBFloskel);
     sbBFloskelPanel[0]->setToolTip(QStringLiteral("hier wählen Sie den Lernbereich aus"));
     sbBFloskelPanel[1] =
         BeschriftungAnlegen(QStringLiteral("sbBFloskel(1)"), QStringLiteral("Formulierungen"), sbBFloskel);
     sbBFloskelPanel[1]->setToolTip(QStringLiteral("mit Doppelklick wird die Formulierung übernommen"));
-    sbBFloskel->addWidget(sbBFloskelPanel[0]);
-    sbBFloskel->addWidget(sbBFloskelPanel[1], 1);
+    for (QLabel* panel : sbBFloskelPanel)
+        panel->setIndent(4);
+    panele->addWidget(sbBFloskelPanel[0]);
+    panele->addWidget(sbBFloskelPanel[1], 1);
     tvBFloskel = new Baumansicht(QStringLiteral("tvBFloskel"), fmFloskel);
     tblBFloskel = new Grid(QStringLiteral("tblBFloskel"), fmFloskel);
     gridEinrichten(tblBFloskel, 1, 1, 0, 0);
