@@ -81,32 +81,45 @@ TEST_F(Erstbenutzung, KastenFolgtDerVerbreitertenSpalteNachDemSpeichern)
     }
 }
 
-// After File > New the table holds nothing of the previous database: no subject
-// columns, and nothing left to delete.
-TEST_F(Erstbenutzung, NachNeuKeineFachspaltenUndKeinFachZuLoeschen)
+// After File > New, or in a school year without classes, the table holds nothing of
+// the class shown before: no subject columns, and nothing left to delete.
+TEST_F(Erstbenutzung, OhneKlasseKeineFachspaltenUndNichtsZuLoeschen)
 {
-    klasseWaehlen(QStringLiteral("5a"));
-    zelle(zeileVon(QStringLiteral("Zorn Max")), 1); // Mathe
-    ASSERT_TRUE(f().btSFachLoeschen->isEnabled());
-    ASSERT_TRUE(f().btSSchuelerLoeschen->isEnabled());
+    const std::pair<const char*, std::function<void(frmMain&)>> faelle[] = {
+        {"Jahrgang ohne Klassen",
+         [](frmMain& f) {
+             Parameter.AktJahr = QStringLiteral("2007/08");
+             f.AnsichtAktualisieren();
+         }},
+        {"Datei > Neu", [](frmMain& f) { f.mnuFileNew->trigger(); }},
+    };
+    for (const auto& [was, ausloesen] : faelle) {
+        SCOPED_TRACE(was);
+        Parameter.AktJahr = QStringLiteral("2006/07");
+        klasseWaehlen(QStringLiteral("5a"));
+        zelle(zeileVon(QStringLiteral("Zorn Max")), 1); // Mathe
+        ASSERT_TRUE(f().btSFachLoeschen->isEnabled());
+        ASSERT_TRUE(f().btSSchuelerLoeschen->isEnabled());
 
-    f().mnuFileNew->trigger();
+        ausloesen(f());
 
-    EXPECT_EQ(AnzahlFaecher, 0);
-    EXPECT_EQ(AnzahlFaecherSpalten, 0);
-    ASSERT_EQ(g().Cols(), 15);
-    EXPECT_EQ(g().Rows(), 3);
-    for (int c = 0; c < g().Cols(); ++c) {
-        EXPECT_NE(g().TextMatrix(0, c), QStringLiteral("Teilnahme")) << c;
-        EXPECT_EQ(g().ColData(c), 0) << c;
+        EXPECT_EQ(f().cbSKlasse->ListIndex(), -1);
+        EXPECT_EQ(AnzahlFaecherSpalten, 0);
+        ASSERT_EQ(g().Cols(), 15);
+        EXPECT_EQ(g().Rows(), 3);
+        for (int c = 0; c < g().Cols(); ++c) {
+            EXPECT_NE(g().TextMatrix(0, c), QStringLiteral("Teilnahme")) << c;
+            EXPECT_EQ(g().ColData(c), 0) << c;
+        }
+        EXPECT_EQ(g().TextMatrix(1, 0), QStringLiteral("Schüler"));
+        for (int j = 1; j <= 14; ++j)
+            EXPECT_EQ(g().TextMatrix(1, j), Parameter.SchuelerdatenTitel[j]) << j;
+        EXPECT_FALSE(editor().isVisible());
+        for (QPushButton* b : {f().btSFachLoeschen, f().btSSchuelerLoeschen, f().btSKlasseLoeschen,
+                               f().btSNeuerSchueler, f().btSAlteKlassen})
+            EXPECT_FALSE(b->isEnabled()) << b->objectName().toStdString();
     }
-    EXPECT_EQ(g().TextMatrix(1, 0), QStringLiteral("Schüler"));
-    for (int j = 1; j <= 14; ++j)
-        EXPECT_EQ(g().TextMatrix(1, j), Parameter.SchuelerdatenTitel[j]) << j;
-    EXPECT_FALSE(editor().isVisible());
-    for (QPushButton* b : {f().btSFachLoeschen, f().btSSchuelerLoeschen, f().btSKlasseLoeschen,
-                           f().btSNeuerSchueler, f().btSAlteKlassen})
-        EXPECT_FALSE(b->isEnabled()) << b->objectName().toStdString();
+    EXPECT_EQ(AnzahlFaecher, 0); // File > New emptied the tables
 }
 
 // Cursor up from the entry row after typing a name: the box goes to the row above the
