@@ -52,12 +52,7 @@ void ProbeAuswerten()
         return;
     frmMain& f = *Hauptfenster;
     Grid& g = *f.tblPPunkte;
-    // Painting pauses instead of hiding the grid: hiding a focused grid moves the focus
-    // and runs commits.
-    g.setUpdatesEnabled(false);
-    f.txtEingabe->hide();
-    f.btPTempSchuelerLoeschen->setEnabled(false);
-    EreignisseAktiv = false;
+    PunktetabelleAnhalten();
     const int32_t fachId = ProbeFachID();
     const int slot = ProbeSlot();
 
@@ -117,7 +112,5 @@ void ProbeAuswerten()
 
     f.txtPNotenschnitt->SetText(FormatZahl(b.schnitt, QStringLiteral("0.00")));
     DiagrammeZeichnen();
-
-    EreignisseAktiv = true;
-    g.setUpdatesEnabled(true);
+    PunktetabelleFortsetzen();
 }

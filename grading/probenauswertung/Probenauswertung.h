@@ -8,6 +8,11 @@
 // Grades every row of the points table from the total and boundaries in the boxes, stores
 // the grades that changed, counts, shows the average and redraws the charts.
 void ProbeAuswerten();
+// Pause the points table while it is refilled or graded: its painting and the events stop,
+// the edit box is hidden and "Schüler löschen" disabled. The grid is not hidden: hiding a
+// focused grid moves the focus and runs commits.
+void PunktetabelleAnhalten();
+void PunktetabelleFortsetzen();
 // Starts the edit of the current cell, or on the entry row the new-student dialog.
 void PunktetabelleZelleBearbeiten();
 // Columns 0 to 2 share the grid's width: 60/19/19 %, or 56/16/16 % beside a scroll bar.

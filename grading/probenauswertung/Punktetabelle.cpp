@@ -112,10 +112,7 @@ void PunktetabelleFuellen()
         return;
     frmMain& f = *Hauptfenster;
     Grid& g = *f.tblPPunkte;
-    g.setUpdatesEnabled(false);
-    f.txtEingabe->hide();
-    f.btPTempSchuelerLoeschen->setEnabled(false);
-    EreignisseAktiv = false;
+    PunktetabelleAnhalten();
 
     KopfLeeren(f);
     NotenHaeufigkeit.fill(0);
@@ -161,8 +158,22 @@ void PunktetabelleFuellen()
         ProbeAuswerten();
     }
     PunktetabelleSpaltenbreiten();
+    PunktetabelleFortsetzen();
+}
+
+void PunktetabelleAnhalten()
+{
+    frmMain& f = *Hauptfenster;
+    f.tblPPunkte->setUpdatesEnabled(false);
+    f.txtEingabe->hide();
+    f.btPTempSchuelerLoeschen->setEnabled(false);
+    EreignisseAktiv = false;
+}
+
+void PunktetabelleFortsetzen()
+{
     EreignisseAktiv = true;
-    g.setUpdatesEnabled(true);
+    Hauptfenster->tblPPunkte->setUpdatesEnabled(true);
 }
 
 void PunktetabelleSpaltenbreiten()

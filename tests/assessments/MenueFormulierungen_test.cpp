@@ -3,24 +3,12 @@
 
 #include "Reiterhilfe.h"
 #include "common/Skript.h"
+#include "common/Testdateien.h"
 #include "common/Testumgebung.h"
 #include "platform/Einstellungen.h"
 
 namespace {
 const QByteArray Kopf = "[Beurteilungsvorlagen f\xFCr Leistungskontor 3.0]\r\n";
-
-void Schreiben(const QString& pfad, const QByteArray& bytes)
-{
-    QFile d(pfad);
-    ASSERT_TRUE(d.open(QIODevice::WriteOnly));
-    d.write(bytes);
-}
-
-QByteArray Lesen(const QString& pfad)
-{
-    QFile d(pfad);
-    return d.open(QIODevice::ReadOnly) ? d.readAll() : QByteArray();
-}
 
 const QString Setting = QStringLiteral("Formulierungen");
 
@@ -51,8 +39,8 @@ TEST_F(Reiter4, OeffnenHinzufuegenSpeichern)
 {
     const QString a = TestDatei(QStringLiteral("A.txt"));
     const QString z = TestDatei(QStringLiteral("Z.txt"));
-    Schreiben(a, Kopf + "[Sport]\r\n+ ***** l\xE4uft schnell.\r\n");
-    Schreiben(z, Kopf + "[Kunst]\r\no ***** malt.\r\n");
+    DateiBytesSchreiben(a, Kopf + "[Sport]\r\n+ ***** l\xE4uft schnell.\r\n");
+    DateiBytesSchreiben(z, Kopf + "[Kunst]\r\no ***** malt.\r\n");
     {
         DialogSkript d;
         d.Abbrechen();
@@ -81,7 +69,7 @@ TEST_F(Reiter4, OeffnenHinzufuegenSpeichern)
     EXPECT_EQ(GetSetting(Setting, QString()), a);
 
     f->mnuFormulierungenSave_Click();
-    EXPECT_EQ(Lesen(a), Kopf + "[Sport]\r\n+ ***** l\xE4uft schnell.\r\n[Kunst]\r\no ***** malt.\r\n");
+    EXPECT_EQ(DateiBytes(a), Kopf + "[Sport]\r\n+ ***** l\xE4uft schnell.\r\n[Kunst]\r\no ***** malt.\r\n");
     EXPECT_FALSE(FormulierungenGeaendert);
 
     // Save as onto an existing file: only Yes replaces it.
@@ -95,7 +83,7 @@ TEST_F(Reiter4, OeffnenHinzufuegenSpeichern)
         EXPECT_EQ(d.Gezeigt().at(0).DialogTitle, "Speichern unter...");
         EXPECT_EQ(d.Gezeigt().at(0).Filter, "Beurteilungsformulierungen (Version 3.0)|*.txt");
         EXPECT_EQ(d.Gezeigt().at(0).FileName, antwort == Antwort::Nein ? a : a);
-        EXPECT_EQ(Lesen(z).contains("[Werken]"), antwort == Antwort::Ja);
+        EXPECT_EQ(DateiBytes(z).contains("[Werken]"), antwort == Antwort::Ja);
     }
     EXPECT_EQ(GetSetting(Setting, QString()), z);
 }
@@ -134,7 +122,7 @@ TEST_F(Reiter4, SicherheitskopieUndWiederherstellen)
         m.Erwarte(QStringLiteral("Von Ihren Beurteilungsformulierungen wurde eine Sicherheitskopie erstellt!"));
         f->mnuFormulierungenBackup_Click();
     }
-    EXPECT_EQ(Lesen(TestDatei(QStringLiteral("Deutsch.bak"))), Lesen(datei));
-    EXPECT_TRUE(Lesen(datei).contains("[Rechnen]"));
+    EXPECT_EQ(DateiBytes(TestDatei(QStringLiteral("Deutsch.bak"))), DateiBytes(datei));
+    EXPECT_TRUE(DateiBytes(datei).contains("[Rechnen]"));
 }
 }

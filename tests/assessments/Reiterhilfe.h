@@ -2,29 +2,21 @@
 // The main window on tab 4 over class 5a of 2006/07: Kurz Tom (m), meier Anna (w),
 // Maier Berta (no sex given), von Bergen Anna Maria (M), and Alt Uwe of 5a in 2005/06.
 // The library holds "Lesen" with three phrases and "Rechnen" with one.
-#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
 
-#include <gtest/gtest.h>
-
-#include "controls/Eingaben.h"
+#include "common/Hauptfenstertest.h"
 
 #include "assessments/floskeln/Floskeln.h"
-#include "gradebook/Definitionen.h"
 #include "gradebook/Uhr.h"
-#include "mainwindow/Start.h"
-#include "mainwindow/frmMain.h"
 #include "platform/steuerelemente/Baumansicht.h"
 #include "platform/steuerelemente/ComboBox.h"
-#include "platform/steuerelemente/Grid.h"
 #include "platform/steuerelemente/TabStrip.h"
-#include "platform/steuerelemente/TextBox.h"
 #include "platform/steuerelemente/Twips.h"
 #include "platform/steuerelemente/Ziehen.h"
 
-class Reiter4 : public ::testing::Test {
+class Reiter4 : public Hauptfenstertest {
 protected:
     static constexpr int32_t Tom = 10000;
     static constexpr int32_t Anna = 10001;
@@ -35,8 +27,8 @@ protected:
     {
         DefinitionenZuruecksetzen();
         Parameter.AktJahr = QStringLiteral("2006/07");
-        Klassen[AnzahlKlassen++] = {Parameter.AktJahr, QStringLiteral("5a")};
-        Klassen[AnzahlKlassen++] = {Parameter.AktJahr, QStringLiteral("6b")};
+        TestklasseAnlegen(QStringLiteral("5a"));
+        TestklasseAnlegen(QStringLiteral("6b"));
         schueler(Tom, QStringLiteral("Kurz Tom"), QStringLiteral("m"));
         schueler(Anna, QStringLiteral("meier Anna"), QStringLiteral("w"));
         schueler(Berta, QStringLiteral("Maier Berta"), QString());
@@ -49,10 +41,8 @@ protected:
         AnzahlLernbereiche = 2;
         Lernbereiche[3].Anzahl = 0;
 
-        Hauptfenster = new frmMain;
+        FensterOeffnen(QSize(1280, 880));
         f = Hauptfenster;
-        f->resize(1280, 880);
-        ASSERT_TRUE(Aktivieren(*f));
         AktKlasse = QStringLiteral("5a");
         f->tabAnsicht->SetTab(4);
         f->SteuerelementeAnordnen();
@@ -65,22 +55,14 @@ protected:
     void TearDown() override
     {
         ZiehenBeenden();
-        delete Hauptfenster;
-        Hauptfenster = nullptr;
         UhrSetzen(std::nullopt);
-        DefinitionenZuruecksetzen();
+        Hauptfenstertest::TearDown();
     }
 
     static void schueler(int32_t id, const QString& name, const QString& sex,
                          const QString& jahr = QStringLiteral("2006/07"))
     {
-        SchuelerSatz s;
-        s.ID = id;
-        s.Name = name;
-        s.Klasse = QStringLiteral("5a");
-        s.Jahr = jahr;
-        s.Daten[5] = sex;
-        Schueler[AnzahlSchueler++] = s;
+        Schueler[TestschuelerAnlegen(id, name, QStringLiteral("5a"), jahr)].Daten[5] = sex;
     }
 
     static void bereich(int i, const QString& name, const QStringList& floskeln)
@@ -116,13 +98,7 @@ protected:
         Maus(vp, QEvent::MouseButtonRelease, p, Qt::LeftButton);
     }
 
-    QStringList spalte(Grid* grid, int s) const
-    {
-        QStringList l;
-        for (int r = 0; r < grid->Rows(); ++r)
-            l << grid->TextMatrix(r, s);
-        return l;
-    }
+    QStringList spalte(Grid* grid, int s) const { return Spaltentexte(*grid, s, 0); }
 
     QString hinweis() const { return f->sbStatusBarPanel1->text(); }
 

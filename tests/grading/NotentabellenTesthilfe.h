@@ -3,27 +3,18 @@
 // (boundaries 6, 7, 2) taken by Zorn Max, adler Eva and Berg Tim (Kern Udo takes no
 // part); Deutsch of the classes 3b and 3c; Physik of 10b; Chor of the class "Ka"
 // (no digit).
-#include <QApplication>
 #include <QLabel>
 #include <QPushButton>
 
-#include <gtest/gtest.h>
-
+#include "common/Hauptfenstertest.h"
 #include "common/Skript.h"
-#include "controls/Eingaben.h"
 
-#include "gradebook/Definitionen.h"
-#include "gradebook/FktSpeziell.h"
 #include "mainwindow/Auswahllisten.h"
-#include "mainwindow/Start.h"
-#include "mainwindow/frmMain.h"
 #include "platform/steuerelemente/ComboBox.h"
-#include "platform/steuerelemente/Grid.h"
 #include "platform/steuerelemente/TabStrip.h"
-#include "platform/steuerelemente/TextBox.h"
 #include "platform/steuerelemente/Twips.h"
 
-class NotentabellenFenster : public ::testing::Test {
+class NotentabellenFenster : public Hauptfenstertest {
 protected:
     static constexpr int32_t Mathe = 50000;
     static constexpr int32_t Deutsch = 50001;
@@ -48,7 +39,7 @@ protected:
             Parameter.ExtemporalenBezeichnung[l] = QStringLiteral("Ex%1").arg(l);
         }
         for (const char* k : {"5a", "3b", "3c", "10b", "Ka"})
-            KlasseAnhaengen(KlasseSatz{QStringLiteral("2006/07"), QString::fromLatin1(k)});
+            TestklasseAnlegen(QString::fromLatin1(k));
         fach(Mathe, "Mathe", "5a", "6", "7", "2");
         fach(Deutsch, "Deutsch", "3bc", "6", "6", "6");
         fach(Physik, "Physik", "10b", "6", "6", "6");
@@ -61,17 +52,8 @@ protected:
         schueler(10005, "Lang Pia", "10b", {{Physik, "ja"}});
         schueler(10006, "Mai Leo", "Ka", {{Chor, "ja"}});
 
-        Hauptfenster = new frmMain;
-        Hauptfenster->resize(1280, 880);
-        ASSERT_TRUE(Aktivieren(*Hauptfenster));
+        FensterOeffnen(QSize(1280, 880));
         QApplication::processEvents();
-    }
-
-    void TearDown() override
-    {
-        delete Hauptfenster;
-        Hauptfenster = nullptr;
-        DefinitionenZuruecksetzen();
     }
 
     frmMain& f() { return *Hauptfenster; }
@@ -82,35 +64,21 @@ protected:
 
     static void fach(int32_t id, const char* name, const char* klasse, const char* p, const char* e, const char* m)
     {
-        FachSatz s;
-        s.ID = id;
-        s.Name = QString::fromUtf8(name);
-        s.Klasse = QString::fromUtf8(klasse);
-        s.Jahr = QStringLiteral("2006/07");
+        FachSatz& s = Faecher[TestfachAnlegen(id, QString::fromUtf8(name), QString::fromUtf8(klasse))];
         s.GrenzeP = QString::fromLatin1(p);
         s.GrenzeE = QString::fromLatin1(e);
         s.GrenzeM = QString::fromLatin1(m);
-        FachAnhaengen(s);
     }
     static void schueler(int32_t id, const char* name, const char* klasse,
                          std::initializer_list<std::pair<int32_t, const char*>> teilnahmen)
     {
-        SchuelerSatz s;
-        s.ID = id;
-        s.Name = QString::fromUtf8(name);
-        s.Klasse = QString::fromUtf8(klasse);
-        s.Jahr = QStringLiteral("2006/07");
-        SchuelerAnhaengen(s);
+        TestschuelerAnlegen(id, QString::fromUtf8(name), QString::fromUtf8(klasse));
         for (const auto& [fachId, teilnahme] : teilnahmen)
             teilnahmeAnlegen(id, fachId, teilnahme);
     }
     static int teilnahmeAnlegen(int32_t schuelerId, int32_t fachId, const char* teilnahme = "ja")
     {
-        NotenSatz n;
-        n.Fach_ID = fachId;
-        n.Schueler_ID = schuelerId;
-        n.Teilnahme = QString::fromUtf8(teilnahme);
-        return NotenAnhaengen(n);
+        return TeilnahmeAnlegen(schuelerId, fachId, QString::fromUtf8(teilnahme));
     }
     static NotenSatz& satz(int32_t schuelerId, int32_t fachId) { return Noten[NotenIndex(schuelerId, fachId)]; }
 
@@ -137,20 +105,8 @@ protected:
         QApplication::processEvents();
     }
 
-    static QStringList spalte(Grid& t, int c)
-    {
-        QStringList texte;
-        for (int r = 2; r < t.Rows(); ++r)
-            texte << t.TextMatrix(r, c);
-        return texte;
-    }
-    static int zeileVon(Grid& t, const QString& name)
-    {
-        for (int r = 2; r < t.Rows() - 1; ++r)
-            if (t.TextMatrix(r, 0) == name)
-                return r;
-        return -1;
-    }
+    static QStringList spalte(Grid& t, int c) { return Spaltentexte(t, c, 2); }
+    static int zeileVon(Grid& t, const QString& name) { return ZeileMitName(t, name, 2); }
 
     static void zelle(Grid& t, int r, int c)
     {
@@ -158,10 +114,6 @@ protected:
         t.SetCol(c);
         QApplication::processEvents();
     }
-    static void tippen(TextBox& b, const QString& text)
-    {
-        for (const QChar z : text)
-            TasteDruecken(b.Editor(), z.toUpper().unicode(), Qt::NoModifier, QString(z));
-    }
-    static void taste(TextBox& b, int k, Qt::KeyboardModifiers m = Qt::NoModifier) { TasteDruecken(b.Editor(), k, m); }
+    static void tippen(TextBox& b, const QString& text) { TextTippen(b, text); }
+    static void taste(TextBox& b, int k, Qt::KeyboardModifiers m = Qt::NoModifier) { TasteIn(b, k, m); }
 };

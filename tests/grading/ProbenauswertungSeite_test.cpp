@@ -6,9 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include "common/Hauptfenstertest.h"
 #include "common/Skript.h"
 #include "common/Testumgebung.h"
-#include "controls/Eingaben.h"
 
 #include "gradebook/Definitionen.h"
 #include "gradebook/FktSpeziell.h"
@@ -33,7 +33,7 @@
 // Class 5a with the subject Mathe; Zorn Max (17 points) and Adler Eva (no points) take
 // part, Berg Tim does not; test 1 has the temporary students Neu Nina (30 points), Alt
 // Otto (none) and Ohne Olga (of test 2). Total 30, boundaries 27, 23, 18, 12, 6.
-class ProbenSeite : public ::testing::Test {
+class ProbenSeite : public Hauptfenstertest {
 protected:
     static constexpr int32_t Mathe = 50000;
     static constexpr int32_t Zorn = 10000;
@@ -47,17 +47,11 @@ protected:
         Parameter.AktJahr = QStringLiteral("2006/07");
         Parameter.NaechsteSchuelerID = 10003;
         Parameter.NaechsteFachID = 50001;
-        KlasseAnhaengen(KlasseSatz{QStringLiteral("2006/07"), QStringLiteral("5a")});
-        FachSatz fach;
-        fach.ID = Mathe;
-        fach.Name = QStringLiteral("Mathe");
-        fach.Klasse = QStringLiteral("5a");
-        fach.Jahr = QStringLiteral("2006/07");
-        ProbeSatz& p = fach.Probe[1];
+        TestklasseAnlegen(QStringLiteral("5a"));
+        ProbeSatz& p = Faecher[TestfachAnlegen(Mathe, QStringLiteral("Mathe"), QStringLiteral("5a"))].Probe[1];
         p.Gesamtpunktzahl = QStringLiteral("30");
         p.NGrenze = {QStringLiteral("27"), QStringLiteral("23"), QStringLiteral("18"), QStringLiteral("12"), QStringLiteral("6")};
         p.Name = QStringLiteral("Brüche");
-        FachAnhaengen(fach);
         schueler(Zorn, QStringLiteral("Zorn Max"), QStringLiteral("ja"), QStringLiteral("17"), QStringLiteral("4"));
         schueler(Adler, QStringLiteral("Adler Eva"), QStringLiteral("ja"), QString(), QStringLiteral("ne"));
         schueler(Berg, QStringLiteral("Berg Tim"), QStringLiteral("nein"), QStringLiteral("3"), QString());
@@ -67,39 +61,19 @@ protected:
         AktFachID = Mathe;
         AktProbe = 0;
 
-        Hauptfenster = new frmMain;
-        ProbenauswertungVerbinden(*Hauptfenster);
-        TypeintraegeVerbinden(*Hauptfenster);
-        Hauptfenster->resize(1280, 880);
-        ASSERT_TRUE(Aktivieren(*Hauptfenster));
+        FensterOeffnen(QSize(1280, 880), {ProbenauswertungVerbinden, TypeintraegeVerbinden});
         Hauptfenster->tabAnsicht->SetTab(1);
         QApplication::processEvents();
         ProbenAnsichtFuellen();
         QApplication::processEvents();
     }
 
-    void TearDown() override
-    {
-        delete Hauptfenster;
-        Hauptfenster = nullptr;
-        DefinitionenZuruecksetzen();
-    }
-
     static void schueler(int32_t id, const QString& name, const QString& teilnahme, const QString& punkte, const QString& note)
     {
-        SchuelerSatz s;
-        s.ID = id;
-        s.Name = name;
-        s.Klasse = QStringLiteral("5a");
-        s.Jahr = QStringLiteral("2006/07");
-        SchuelerAnhaengen(s);
-        NotenSatz n;
-        n.Fach_ID = Mathe;
-        n.Schueler_ID = id;
-        n.Teilnahme = teilnahme;
+        TestschuelerAnlegen(id, name, QStringLiteral("5a"));
+        NotenSatz& n = Noten[TeilnahmeAnlegen(id, Mathe, teilnahme)];
         n.P[1] = punkte;
         n.N[1] = note;
-        NotenAnhaengen(n);
     }
 
     frmMain& f() { return *Hauptfenster; }
@@ -107,20 +81,8 @@ protected:
     TextBox& editor() { return *Hauptfenster->txtEingabe; }
     ProbeSatz& probe() { return Faecher[0].Probe[1]; }
 
-    QStringList spalte(int c)
-    {
-        QStringList t;
-        for (int r = 1; r < g().Rows() - 1; ++r)
-            t << g().TextMatrix(r, c);
-        return t;
-    }
-    int zeileVon(const QString& name)
-    {
-        for (int r = 1; r < g().Rows() - 1; ++r)
-            if (g().TextMatrix(r, 0) == name)
-                return r;
-        return -1;
-    }
+    QStringList spalte(int c) { return Spaltentexte(g(), c, 1, g().Rows() - 2); }
+    int zeileVon(const QString& name) { return ZeileMitName(g(), name, 1); }
     // Starts the edit of a cell as entering it does.
     void bearbeiten(const QString& name, int spalte)
     {
@@ -130,10 +92,7 @@ protected:
         g().SetRow(r);
         ASSERT_FALSE(editor().isHidden());
     }
-    void taste(int k, Qt::KeyboardModifiers mod = Qt::NoModifier)
-    {
-        TasteDruecken(editor().Editor(), k, mod);
-    }
+    void taste(int k, Qt::KeyboardModifiers mod = Qt::NoModifier) { TasteIn(editor(), k, mod); }
 };
 
 
@@ -326,19 +285,10 @@ TEST_F(ProbenSeite, TemporaerenSchuelerLoeschen)
 TEST_F(ProbenSeite, KlassenschuelerLoeschenFragtUndLoeschtUeberall)
 {
     // Zorn Max also takes German, graded in test 2.
-    FachSatz deutsch;
-    deutsch.ID = 50001;
-    deutsch.Name = QStringLiteral("Deutsch");
-    deutsch.Klasse = QStringLiteral("5a");
-    deutsch.Jahr = QStringLiteral("2006/07");
-    FachAnhaengen(deutsch);
-    NotenSatz n;
-    n.Fach_ID = 50001;
-    n.Schueler_ID = Zorn;
-    n.Teilnahme = QStringLiteral("ja");
+    TestfachAnlegen(50001, QStringLiteral("Deutsch"), QStringLiteral("5a"));
+    NotenSatz& n = Noten[TeilnahmeAnlegen(Zorn, 50001)];
     n.P[2] = QStringLiteral("8");
     n.N[2] = QStringLiteral("3");
-    NotenAnhaengen(n);
 
     MeldungsSkript meldungen;
     // "Nein": nothing is deleted, the table is filled again.

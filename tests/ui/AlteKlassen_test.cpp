@@ -6,26 +6,13 @@
 
 #include "SchuelerlisteTesthilfe.h"
 #include "common/Skript.h"
+#include "common/Testdateien.h"
 #include "common/Testumgebung.h"
 #include "mainwindow/schuelerliste/dlgAlteKlassen.h"
 #include "platform/Codec1252.h"
 #include "platform/Einstellungen.h"
 
 namespace {
-QByteArray lesen(const QString& pfad)
-{
-    QFile f(pfad);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-void schreiben(const QString& pfad, const QByteArray& inhalt)
-{
-    QDir().mkpath(QFileInfo(pfad).path());
-    QFile f(pfad);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(inhalt);
-}
-
 // A student line of the database file: ID, name, class, year and the fourteen data fields.
 QString satz(int id, const QString& name, const QString& klasse, const QString& jahr, const QString& daten = QString())
 {
@@ -57,10 +44,10 @@ protected:
                            satz(9002, QStringLiteral("Berg Kai"), QStringLiteral("4b"), QStringLiteral("2005/06")),
                            satz(9003, QStringLiteral("Ohm Ute"), QStringLiteral("4a"), QStringLiteral("2004/05")),
                            satz(9004, QStringLiteral("Cramer Bo"), QStringLiteral("4a"), QStringLiteral("2005/06"))};
-        schreiben(datei, Windows1252Kodieren(zeilen.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")));
+        DateiBytesSchreiben(datei, Windows1252Kodieren(zeilen.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")));
         fotos = TestDatei(QStringLiteral("Passbilder"));
-        schreiben(fotos + QStringLiteral("/2005-06/4a/Vogel Tom.bmp"), "Tom");
-        schreiben(fotos + QStringLiteral("/2005-06/4a/adam Lea.bmp"), "Lea");
+        DateiBytesSchreiben(fotos + QStringLiteral("/2005-06/4a/Vogel Tom.bmp"), "Tom");
+        DateiBytesSchreiben(fotos + QStringLiteral("/2005-06/4a/adam Lea.bmp"), "Lea");
     }
 
     static QStringList spalteVon(const Grid& g, int c)
@@ -125,8 +112,8 @@ TEST_F(AlteKlassen, ZweiSchuelerMitPassbildUebernehmen)
         for (const int32_t fach : {Mathe, Sport})
             EXPECT_EQ(Noten[NotenIndex(id, fach)].Teilnahme, QStringLiteral("ja"));
     EXPECT_TRUE(DatenGeaendert);
-    EXPECT_EQ(lesen(fotos + QStringLiteral("/2006-07/5a/Vogel Tom.bmp")), QByteArray("Tom"));
-    EXPECT_EQ(lesen(fotos + QStringLiteral("/2006-07/5a/adam Lea.bmp")), QByteArray("Lea"));
+    EXPECT_EQ(DateiBytes(fotos + QStringLiteral("/2006-07/5a/Vogel Tom.bmp")), QByteArray("Tom"));
+    EXPECT_EQ(DateiBytes(fotos + QStringLiteral("/2006-07/5a/adam Lea.bmp")), QByteArray("Lea"));
     EXPECT_GE(zeileVon(QStringLiteral("Vogel Tom")), 2); // the student table was refilled
 
     // Taken over a second time, Tom exists twice.
@@ -147,7 +134,7 @@ TEST_F(AlteKlassen, ZweiSchuelerMitPassbildUebernehmen)
 TEST_F(AlteKlassen, AndereDateiUndLeeresJahr)
 {
     const QString andere = TestDatei(QStringLiteral("andere.txt"));
-    schreiben(andere, Windows1252Kodieren(QStringList{QStringLiteral("[Leistungskontor 3.0]"),
+    DateiBytesSchreiben(andere, Windows1252Kodieren(QStringList{QStringLiteral("[Leistungskontor 3.0]"),
                                                        QStringLiteral("[Schüler]"),
                                                        kopf(),
                                                        satz(7, QStringLiteral("Dorn Eli"), QStringLiteral("9c"), QStringLiteral("2005/06"))}
@@ -203,12 +190,12 @@ TEST_F(AlteKlassen, FremderKlassennameKopiertKeinBild)
 {
     // A foreign file names a class that would lead out of the photo folder.
     const QString fremd = TestDatei(QStringLiteral("fremd.txt"));
-    schreiben(fremd, Windows1252Kodieren(QStringList{QStringLiteral("[Leistungskontor 3.0]"),
+    DateiBytesSchreiben(fremd, Windows1252Kodieren(QStringList{QStringLiteral("[Leistungskontor 3.0]"),
                                                       QStringLiteral("[Schüler]"),
                                                       kopf(),
                                                       satz(7, QStringLiteral("../../geheim"), QStringLiteral("../.."), QStringLiteral("2005/06"))}
                                              .join(QStringLiteral("\r\n"))));
-    schreiben(TestDatei(QStringLiteral("geheim.bmp")), "geheim");
+    DateiBytesSchreiben(TestDatei(QStringLiteral("geheim.bmp")), "geheim");
     DialogSkript dialoge;
     dialoge.Modal("dlgAlteKlassen", [&](QDialog& d) {
         auto& dlg = static_cast<dlgAlteKlassen&>(d);
@@ -220,6 +207,6 @@ TEST_F(AlteKlassen, FremderKlassennameKopiertKeinBild)
     ASSERT_EQ(AnzahlSchueler, 4); // the student is taken over all the same
     EXPECT_EQ(Schueler[3].Name, QStringLiteral("../../geheim"));
     EXPECT_FALSE(QFileInfo::exists(fotos + QStringLiteral("/2006-07")));
-    EXPECT_EQ(lesen(TestDatei(QStringLiteral("geheim.bmp"))), QByteArray("geheim"));
+    EXPECT_EQ(DateiBytes(TestDatei(QStringLiteral("geheim.bmp"))), QByteArray("geheim"));
 }
 }

@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include "common/Skript.h"
+#include "common/Testdateien.h"
 #include "common/Testumgebung.h"
 #include "controls/Eingaben.h"
 #include "gradebook/Definitionen.h"
@@ -28,19 +29,6 @@
 namespace {
 const QColor Gruen(0, 160, 0);
 
-QByteArray lesen(const QString& pfad)
-{
-    QFile f(pfad);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-void schreiben(const QString& pfad, const QByteArray& inhalt)
-{
-    QDir().mkpath(QFileInfo(pfad).path());
-    QFile f(pfad);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(inhalt);
-}
 
 class Bildermanager : public ::testing::Test {
 protected:
@@ -161,11 +149,11 @@ TEST_F(Bildermanager, AusschnittWirdPassbildUndNameGruen)
         EXPECT_EQ(QColor(dlg.picBPassbild->Bild().pixel(50, 50)), QColor(Qt::red));
 
         // Saving again asks; No keeps the file, Yes replaces it.
-        schreiben(datei, "alt");
+        DateiBytesSchreiben(datei, "alt");
         dlg.tblBSchueler_DblClick();
-        EXPECT_EQ(lesen(datei), QByteArray("alt"));
+        EXPECT_EQ(DateiBytes(datei), QByteArray("alt"));
         dlg.tblBSchueler_DblClick();
-        EXPECT_TRUE(lesen(datei).startsWith("BM"));
+        EXPECT_TRUE(DateiBytes(datei).startsWith("BM"));
         EXPECT_EQ(g.CellForeColor(zeileVon(g, QStringLiteral("Berg Anna")), 0), Gruen);
 
         // Delete without a question: the name turns black, the photo box empties.
@@ -185,9 +173,9 @@ TEST_F(Bildermanager, AusschnittWirdPassbildUndNameGruen)
 
 TEST_F(Bildermanager, KlassenNamenUndBildauswahl)
 {
-    schreiben(fotos + QStringLiteral("/2006-07/5b/Adler Eva.bmp"), "x");
-    schreiben(TestDatei(QStringLiteral("bilder/kaputt.bmp")), "kein Bild");
-    schreiben(TestDatei(QStringLiteral("bilder/Klasse.jpeg")), "egal");
+    DateiBytesSchreiben(fotos + QStringLiteral("/2006-07/5b/Adler Eva.bmp"), "x");
+    DateiBytesSchreiben(TestDatei(QStringLiteral("bilder/kaputt.bmp")), "kein Bild");
+    DateiBytesSchreiben(TestDatei(QStringLiteral("bilder/Klasse.jpeg")), "egal");
     DialogSkript dialoge;
     MeldungsSkript meldungen;
     dialoge.Modal("dlgBildermanager", [&](QDialog& d) {
@@ -229,7 +217,7 @@ TEST_F(Bildermanager, KlassenNamenUndBildauswahl)
 
 TEST_F(Bildermanager, GruppenfotosLoeschenUndOrdnerWache)
 {
-    schreiben(TestDatei(QStringLiteral("bilder/alt.bmp")), "alt");
+    DateiBytesSchreiben(TestDatei(QStringLiteral("bilder/alt.bmp")), "alt");
     DialogSkript dialoge;
     MeldungsSkript meldungen;
     dialoge.Modal("dlgBildermanager", [&](QDialog& d) {
@@ -258,9 +246,9 @@ TEST_F(Bildermanager, GruppenfotosLoeschenUndOrdnerWache)
 TEST_F(Bildermanager, FehlerUndFremdeNamenBleibenSicher)
 {
     schueler(10004, QStringLiteral("../../noten"), QStringLiteral("5a"));
-    schreiben(TestDatei(QStringLiteral("noten.bmp")), "db");
+    DateiBytesSchreiben(TestDatei(QStringLiteral("noten.bmp")), "db");
     // Where the class folder of 5b should be lies a file: the photo cannot be written.
-    schreiben(fotos + QStringLiteral("/2006-07/5b"), "kein Ordner");
+    DateiBytesSchreiben(fotos + QStringLiteral("/2006-07/5b"), "kein Ordner");
     DialogSkript dialoge;
     MeldungsSkript meldungen;
     dialoge.Modal("dlgBildermanager", [&](QDialog& d) {
@@ -281,7 +269,7 @@ TEST_F(Bildermanager, FehlerUndFremdeNamenBleibenSicher)
                                            "bleibt erhalten."),
                       Antwort::OK, QStringLiteral("Warnung:"));
     BildermanagerZeigen();
-    EXPECT_EQ(lesen(TestDatei(QStringLiteral("noten.bmp"))), QByteArray("db"));
+    EXPECT_EQ(DateiBytes(TestDatei(QStringLiteral("noten.bmp"))), QByteArray("db"));
     EXPECT_EQ(QDir(fotos + QStringLiteral("/2006-07")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
               QStringList({"5b"}));
 }

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "common/Skript.h"
+#include "common/Testdateien.h"
 #include "common/Testumgebung.h"
 #include "gradebook/Definitionen.h"
 #include "gradebook/FktSpeziell.h"
@@ -16,20 +17,6 @@
 #include "platform/Einstellungen.h"
 
 namespace {
-QByteArray lesen(const QString& pfad)
-{
-    QFile f(pfad);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-void schreiben(const QString& pfad, const QByteArray& inhalt)
-{
-    QDir().mkpath(QFileInfo(pfad).path());
-    QFile f(pfad);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(inhalt);
-}
-
 class SchuelerAufnahme : public ::testing::Test {
 protected:
     void SetUp() override
@@ -60,7 +47,7 @@ protected:
         while (it.hasNext()) {
             const QString p = it.next();
             if (!p.startsWith(fotos + u'/'))
-                dateien[p] = lesen(p);
+                dateien[p] = DateiBytes(p);
         }
         return dateien;
     }
@@ -126,11 +113,11 @@ TEST_F(SchuelerAufnahme, StapelWirdVorherGeprueft)
 
 TEST_F(SchuelerAufnahme, PassbildWirdKopiert)
 {
-    schreiben(fotos + QStringLiteral("/2006-07/5a/Berg Anna.bmp"), "alt");
-    schreiben(fotos + QStringLiteral("/2007-08/6a/Berg Anna.bmp"), "ueberholt");
+    DateiBytesSchreiben(fotos + QStringLiteral("/2006-07/5a/Berg Anna.bmp"), "alt");
+    DateiBytesSchreiben(fotos + QStringLiteral("/2007-08/6a/Berg Anna.bmp"), "ueberholt");
     SchuelerSatz neu = alt(QStringLiteral("Berg Anna"), QStringLiteral("6a"), QStringLiteral("2007/08"));
     PassbildUebernehmen(alt(QStringLiteral("Berg Anna"), QStringLiteral("5a")), neu);
-    EXPECT_EQ(lesen(fotos + QStringLiteral("/2007-08/6a/Berg Anna.bmp")), QByteArray("alt"));
+    EXPECT_EQ(DateiBytes(fotos + QStringLiteral("/2007-08/6a/Berg Anna.bmp")), QByteArray("alt"));
 
     // Without an old photo only the folders are made; nothing is copied.
     neu.Klasse = QStringLiteral("6b");
@@ -150,10 +137,10 @@ TEST_F(SchuelerAufnahme, PassbildWirdKopiert)
 TEST_F(SchuelerAufnahme, FremdeNamenBleibenImFotoordner)
 {
     // Files an attacker might aim at: beside the database and above the test folder's photos.
-    schreiben(TestDatei(QStringLiteral("geheim.bmp")), "geheim");
-    schreiben(TestDatei(QStringLiteral("db/noten.bmp")), "db");
-    schreiben(TestDatei(QStringLiteral("x.bmp")), "x");
-    schreiben(fotos + QStringLiteral("/2006-07/5a/Berg Anna.bmp"), "foto");
+    DateiBytesSchreiben(TestDatei(QStringLiteral("geheim.bmp")), "geheim");
+    DateiBytesSchreiben(TestDatei(QStringLiteral("db/noten.bmp")), "db");
+    DateiBytesSchreiben(TestDatei(QStringLiteral("x.bmp")), "x");
+    DateiBytesSchreiben(fotos + QStringLiteral("/2006-07/5a/Berg Anna.bmp"), "foto");
     const auto vorher = aussen();
 
     const QString boese[] = {QStringLiteral("../../x"), QStringLiteral("a/b"), QString(), QStringLiteral("."),

@@ -2,25 +2,15 @@
 // A main window on the student-list tab over a small school year: class 5a with the
 // subjects Mathe (5a) and Sport (5ab), Kunst of 5b, and the students Zorn Max and
 // Adler Eva of 5a; Berg Tim of 5b.
-#include <QApplication>
+#include "common/Hauptfenstertest.h"
 
-#include <gtest/gtest.h>
-
-#include "controls/Eingaben.h"
-
-#include "gradebook/Definitionen.h"
-#include "gradebook/FktSpeziell.h"
 #include "mainwindow/schuelerliste/Schuelerliste.h"
-#include "mainwindow/Start.h"
 #include "mainwindow/Typeintraege.h"
-#include "mainwindow/frmMain.h"
 #include "platform/steuerelemente/ComboBox.h"
-#include "platform/steuerelemente/Grid.h"
 #include "platform/steuerelemente/TabStrip.h"
-#include "platform/steuerelemente/TextBox.h"
 #include "platform/steuerelemente/Twips.h"
 
-class SchuelerlisteFenster : public ::testing::Test {
+class SchuelerlisteFenster : public Hauptfenstertest {
 protected:
     static constexpr int32_t Mathe = 50000;
     static constexpr int32_t Sport = 50001;
@@ -47,51 +37,23 @@ protected:
         schueler(Adler, QStringLiteral("Adler Eva"), QStringLiteral("5a"), {{Mathe, "ja"}, {Sport, "ja"}});
         schueler(Berg, QStringLiteral("Berg Tim"), QStringLiteral("5b"), {{Sport, "ja"}, {Kunst, "ja"}});
 
-        Hauptfenster = new frmMain;
-        SchuelerlisteVerbinden(*Hauptfenster);
-        TypeintraegeVerbinden(*Hauptfenster);
-        ASSERT_TRUE(Aktivieren(*Hauptfenster));
+        FensterOeffnen({}, {SchuelerlisteVerbinden, TypeintraegeVerbinden});
         Hauptfenster->tabAnsicht->SetTab(0);
         QApplication::processEvents();
-    }
-
-    void TearDown() override
-    {
-        delete Hauptfenster;
-        Hauptfenster = nullptr;
-        DefinitionenZuruecksetzen();
     }
 
     frmMain& f() { return *Hauptfenster; }
     Grid& g() { return *Hauptfenster->tblSSchueler; }
     TextBox& editor() { return *Hauptfenster->txtSEingabe; }
 
-    static void klasse(const QString& name) { KlasseAnhaengen(KlasseSatz{QStringLiteral("2006/07"), name}); }
-    static void fach(int32_t id, const QString& name, const QString& klasse)
-    {
-        FachSatz s;
-        s.ID = id;
-        s.Name = name;
-        s.Klasse = klasse;
-        s.Jahr = QStringLiteral("2006/07");
-        FachAnhaengen(s);
-    }
+    static void klasse(const QString& name) { TestklasseAnlegen(name); }
+    static void fach(int32_t id, const QString& name, const QString& klasse) { TestfachAnlegen(id, name, klasse); }
     static void schueler(int32_t id, const QString& name, const QString& klasse,
                          std::initializer_list<std::pair<int32_t, const char*>> teilnahmen)
     {
-        SchuelerSatz s;
-        s.ID = id;
-        s.Name = name;
-        s.Klasse = klasse;
-        s.Jahr = QStringLiteral("2006/07");
-        SchuelerAnhaengen(s);
-        for (const auto& [fachId, teilnahme] : teilnahmen) {
-            NotenSatz n;
-            n.Fach_ID = fachId;
-            n.Schueler_ID = id;
-            n.Teilnahme = QString::fromUtf8(teilnahme);
-            NotenAnhaengen(n);
-        }
+        TestschuelerAnlegen(id, name, klasse);
+        for (const auto& [fachId, teilnahme] : teilnahmen)
+            TeilnahmeAnlegen(id, fachId, QString::fromUtf8(teilnahme));
     }
 
     // Chooses the class in cbSKlasse as the user would; its Click builds the table.
@@ -106,21 +68,9 @@ protected:
     }
 
     // The texts of a column from the first student row to the entry row.
-    QStringList spalte(int c)
-    {
-        QStringList texte;
-        for (int r = 2; r < g().Rows(); ++r)
-            texte << g().TextMatrix(r, c);
-        return texte;
-    }
+    QStringList spalte(int c) { return Spaltentexte(g(), c, 2); }
 
-    int zeileVon(const QString& name)
-    {
-        for (int r = 2; r < g().Rows() - 1; ++r)
-            if (g().TextMatrix(r, 0) == name)
-                return r;
-        return -1;
-    }
+    int zeileVon(const QString& name) { return ZeileMitName(g(), name, 2); }
 
     // Makes the cell current; its EnterCell lays the edit box over it.
     void zelle(int r, int c)
@@ -130,10 +80,6 @@ protected:
         QApplication::processEvents();
     }
 
-    void tippen(const QString& text)
-    {
-        for (const QChar z : text)
-            TasteDruecken(editor().Editor(), z.toUpper().unicode(), Qt::NoModifier, QString(z));
-    }
-    void taste(int k, Qt::KeyboardModifiers m = Qt::NoModifier) { TasteDruecken(editor().Editor(), k, m); }
+    void tippen(const QString& text) { TextTippen(editor(), text); }
+    void taste(int k, Qt::KeyboardModifiers m = Qt::NoModifier) { TasteIn(editor(), k, m); }
 };
