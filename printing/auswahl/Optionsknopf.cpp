@@ -3,6 +3,8 @@
 #include <QStyleOptionButton>
 #include <QStylePainter>
 
+#include "printing/auswahl/Beschriftung.h"
+
 Optionsknopf::Optionsknopf(const QString& name, const QString& text, QWidget* eltern) : QRadioButton(text, eltern)
 {
     setObjectName(name);
@@ -22,13 +24,18 @@ void Optionsknopf::paintEvent(QPaintEvent*)
     const int abstand = style()->pixelMetric(QStyle::PM_RadioButtonLabelSpacing, &opt, this);
     QRect textRect = rect();
     textRect.setLeft(indikator.right() + 1 + abstand);
-    const int flags = Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap;
     p.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));
-    p.drawText(textRect, flags, text);
+    BeschriftungZeichnen(p, textRect, text, true);
     if (hasFocus()) {
         QStyleOptionFocusRect fokus;
         fokus.initFrom(this);
-        fokus.rect = p.boundingRect(textRect, flags, text).adjusted(-1, 0, 1, 0);
+        const QFontMetrics fm(font());
+        const int zeilen = static_cast<int>(
+            BeschriftungUmbrechen(text, textRect.width(), [&fm](const QString& s) { return fm.horizontalAdvance(s); })
+                .size());
+        const int hoehe = fm.lineSpacing() * zeilen;
+        fokus.rect = QRect(textRect.left(), textRect.top() + (textRect.height() - hoehe) / 2, textRect.width(), hoehe)
+                         .adjusted(-1, 0, 1, 0);
         p.drawPrimitive(QStyle::PE_FrameFocusRect, fokus);
     }
 }

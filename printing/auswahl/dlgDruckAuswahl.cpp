@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QPainter>
 #include <QMouseEvent>
 #include <QRadioButton>
 #include <QStyle>
@@ -23,6 +24,7 @@
 #include "printing/auftrag/Druckansicht.h"
 #include "printing/auswahl/Druckeinstellungen.h"
 #include "printing/auswahl/Miniaturen.h"
+#include "printing/auswahl/Beschriftung.h"
 #include "printing/auswahl/Optionsknopf.h"
 
 namespace {
@@ -47,6 +49,13 @@ protected:
     {
         if (e->button() == Qt::LeftButton && rect().contains(e->position().toPoint()))
             klick_();
+    }
+    // Blank runs take their width, as the descriptions' line layout expects.
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        p.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));
+        BeschriftungZeichnen(p, contentsRect(), text(), false);
     }
 
 private:

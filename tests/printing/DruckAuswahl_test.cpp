@@ -1,6 +1,7 @@
 // The print choice: what it preselects and stores, its field checks, its thumbnails and
 // which frames each tab shows.
 #include <QCheckBox>
+#include <QFontMetricsF>
 #include <QGroupBox>
 #include <QLabel>
 #include <QRadioButton>
@@ -16,6 +17,7 @@
 #include "platform/steuerelemente/Knopf.h"
 #include "platform/steuerelemente/PictureBox.h"
 #include "platform/steuerelemente/TextBox.h"
+#include "printing/auswahl/Beschriftung.h"
 #include "printing/auswahl/Druckeinstellungen.h"
 #include "printing/auswahl/Optionsknopf.h"
 #include "printing/auswahl/dlgDruckAuswahl.h"
@@ -224,4 +226,50 @@ TEST(Druckeinstellungen, OptionsIndexUndBereich)
     EXPECT_EQ(OptionsIndex(QStringLiteral("3"), 2, 1), 1);
     EXPECT_TRUE(ImBereich(QStringLiteral("0.5"), 0.5f, 20));
     EXPECT_FALSE(ImBereich(QStringLiteral("abc"), 0.5f, 20));
+}
+
+// Blank runs in captions take their width: they fill a line and push the rest down.
+TEST(DruckAuswahl, BeschriftungenMitLeerzeichenfolgen)
+{
+    const auto zeichen = [](const QString& s) { return double(s.size()); };
+    struct Fall {
+        QString text;
+        double breite;
+        QStringList zeilen;
+    };
+    const Fall faelle[] = {
+        {"ab cd", 10, {"ab cd"}},
+        {"ab     cd", 20, {"ab     cd"}}, // fits: the gap stays
+        {"ab     cd", 5, {"ab", "cd"}},
+        {"ab  cd", 3, {"ab ", "cd"}},
+        {"aaa bbb", 5, {"aaa ", "bbb"}},
+        {"abcdefgh ij", 3, {"abcdefgh", "ij"}},
+        {"ab   ", 10, {"ab   "}},
+        {"", 10, {""}},
+        {"Leer     (ohne Namen      ohne)", 12, {"Leer", "(ohne Namen", "ohne)"}},
+    };
+    for (const Fall& f : faelle)
+        EXPECT_EQ(BeschriftungUmbrechen(f.text, f.breite, zeichen), f.zeilen) << f.text.toStdString();
+
+    // In the dialog's own font and widths, each form's name stands alone on its first line.
+    dlgDruckAuswahl d(2);
+    for (const char* name : {"lbAusdruckNoten1(1)", "lbAusdruckNoten1(2)"}) {
+        auto* l = d.findChild<QLabel*>(QString::fromLatin1(name));
+        ASSERT_NE(l, nullptr) << name;
+        const QFontMetricsF fm(l->font());
+        const QStringList zeilen = BeschriftungUmbrechen(
+            l->text(), l->contentsRect().width(), [&fm](const QString& s) { return fm.horizontalAdvance(s); });
+        ASSERT_GE(zeilen.size(), 2) << name;
+        EXPECT_EQ(zeilen[0].trimmed(), QStringLiteral("Leer-Formular")) << name;
+        EXPECT_TRUE(zeilen[1].startsWith(QStringLiteral("(mit")) || zeilen[1].startsWith(QStringLiteral("(ohne")))
+            << zeilen.join(QLatin1Char('|')).toStdString();
+    }
+    dlgDruckAuswahl s(0);
+    auto* k = s.findChild<QRadioButton*>(QStringLiteral("rbAusdruckSchueler(2)"));
+    ASSERT_NE(k, nullptr);
+    const QFontMetricsF fm(k->font());
+    const QStringList zeilen =
+        BeschriftungUmbrechen(k->text(), k->width() - 20, [&fm](const QString& s) { return fm.horizontalAdvance(s); });
+    EXPECT_EQ(zeilen[0].trimmed(), QStringLiteral("Teilnahme-Daten (einspaltiger Ausdruck):"))
+        << zeilen.join(QLatin1Char('|')).toStdString();
 }
