@@ -64,32 +64,20 @@ QPainter* MalerFlaeche::Maler()
 
 // ---- Scale ----
 
-double MalerFlaeche::einheitenProPixelX() const
+double MalerFlaeche::einheitenProPixel(bool waagrecht) const
 {
+    const double dpi = waagrecht ? DpiX() : DpiY();
     switch (modus_) {
     case Skalenmodus::Twips:
-        return TwipsProZoll / DpiX();
+        return TwipsProZoll / dpi;
     case Skalenmodus::Zentimeter:
-        return ZentimeterProZoll / DpiX();
+        return ZentimeterProZoll / dpi;
     case Skalenmodus::Benutzer:
         break;
     }
-    const double b = Zeichengroesse().width();
-    return b > 0 ? benutzerBreite_ / b : 0;
-}
-
-double MalerFlaeche::einheitenProPixelY() const
-{
-    switch (modus_) {
-    case Skalenmodus::Twips:
-        return TwipsProZoll / DpiY();
-    case Skalenmodus::Zentimeter:
-        return ZentimeterProZoll / DpiY();
-    case Skalenmodus::Benutzer:
-        break;
-    }
-    const double h = Zeichengroesse().height();
-    return h > 0 ? benutzerHoehe_ / h : 0;
+    const QSizeF flaeche = Zeichengroesse();
+    const double pixel = waagrecht ? flaeche.width() : flaeche.height();
+    return pixel > 0 ? (waagrecht ? benutzerBreite_ : benutzerHoehe_) / pixel : 0;
 }
 
 void MalerFlaeche::SetScaleMode(Skalenmodus modus)
@@ -106,14 +94,14 @@ float MalerFlaeche::ScaleWidth() const
 {
     if (modus_ == Skalenmodus::Benutzer)
         return benutzerBreite_;
-    return float(Zeichengroesse().width() * einheitenProPixelX());
+    return float(Zeichengroesse().width() * einheitenProPixel(true));
 }
 
 float MalerFlaeche::ScaleHeight() const
 {
     if (modus_ == Skalenmodus::Benutzer)
         return benutzerHoehe_;
-    return float(Zeichengroesse().height() * einheitenProPixelY());
+    return float(Zeichengroesse().height() * einheitenProPixel(false));
 }
 
 void MalerFlaeche::SetScaleWidth(float breite)
@@ -136,8 +124,8 @@ void MalerFlaeche::SetScaleHeight(float hoehe)
 
 QPointF MalerFlaeche::ZuPixel(float x, float y) const
 {
-    const double ex = einheitenProPixelX();
-    const double ey = einheitenProPixelY();
+    const double ex = einheitenProPixel(true);
+    const double ey = einheitenProPixel(false);
     return {ursprung_.x() + (ex > 0 ? x / ex : 0), ursprung_.y() + (ey > 0 ? y / ey : 0)};
 }
 
@@ -260,13 +248,13 @@ void MalerFlaeche::Print(const QString& text)
 
 float MalerFlaeche::TextWidth(const QString& text) const
 {
-    return float(masse().horizontalAdvance(text) * einheitenProPixelX());
+    return float(masse().horizontalAdvance(text) * einheitenProPixel(true));
 }
 
 float MalerFlaeche::TextHeight(const QString& text) const
 {
     const qsizetype zeilen = std::max<qsizetype>(1, text.count(QLatin1Char('\n')) + 1);
-    return float(masse().height() * zeilen * einheitenProPixelY());
+    return float(masse().height() * zeilen * einheitenProPixel(false));
 }
 
 // ---- Whole surface ----

@@ -94,8 +94,7 @@ protected:
     QPainter* Maler();
 
 private:
-    double einheitenProPixelX() const; // units of the current scale per device pixel
-    double einheitenProPixelY() const;
+    double einheitenProPixel(bool waagrecht) const; // units of the current scale per device pixel
     QFont schrift() const;             // the current font, sized for the device
     void schriftAnwenden();
     // The metrics of the current font on the current device, kept until either changes:

@@ -51,12 +51,14 @@ void TextRechts(float x, float y, const QString& text)
     DruckeText(x - Zeichenziel->TextWidth(text), y, text);
 }
 
-bool SeiteBeendet()
+void Seitenweise(int seiten, const std::function<void(int)>& seite)
 {
-    if (!ZielIstDrucker())
-        return false;
-    DruckseiteBeenden();
-    return true;
+    for (int p = 1; p <= seiten; ++p) {
+        seite(p);
+        if (!ZielIstDrucker())
+            return;
+        DruckseiteBeenden();
+    }
 }
 
 float AusdruckEinstellung(const QString& schluessel, const QString& vorgabe)

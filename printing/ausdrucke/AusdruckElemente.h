@@ -3,6 +3,7 @@
 // the page): boxes, lines and aligned texts, line widths by target, print settings.
 #include <QString>
 #include <cstdint>
+#include <functional>
 
 // The line width: the printer weight on the printer, the screen width on any other target.
 void Linienbreite(int16_t druckerBreite, int sonstBreite);
@@ -23,10 +24,9 @@ void Schrift(float punkte, bool fett);
 void TextZentriert(float start, float breite, float y, const QString& text);
 void TextRechts(float x, float y, const QString& text);
 
-// After each page of a paged printout: on the printer the page is finished (the next
-// drawing begins the next one) and true is returned; on any other target false, since
-// only the first page is drawn there.
-bool SeiteBeendet();
+// Draws pages 1 to seiten of a paged printout, ending each on the printer (the next
+// drawing begins the next page); any other target gets the first page only.
+void Seitenweise(int seiten, const std::function<void(int)>& seite);
 
 // A print setting as a number: its stored text through SingleWert, vorgabe when absent.
 float AusdruckEinstellung(const QString& schluessel, const QString& vorgabe);

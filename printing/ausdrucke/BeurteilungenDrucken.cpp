@@ -134,11 +134,7 @@ void BeurteilungenZeichnen(const BeurteilungenEingaben& e)
     }
 
     const BeurteilungenSeitenplan plan = BeurteilungenPlanen(rows - 2, s);
-    for (int seite = 1; seite <= plan.seiten; ++seite) {
-        SeiteZeichnen(e, titel, w, plan, seite);
-        if (!SeiteBeendet())
-            break;
-    }
+    Seitenweise(plan.seiten, [&](int seite) { SeiteZeichnen(e, titel, w, plan, seite); });
 }
 
 void BeurteilungenDrucken()

@@ -81,23 +81,62 @@ void Diagramme(const ProbenauswertungEingaben& e, const Seite& s, float hoehe, f
     NotenverteilungZeichnen(9 / s.pw, oben2 / s.ph, breite / s.pw, hoehe / s.ph);
 }
 
-void Standardform(const ProbenauswertungEingaben& e, const Seite& s)
+// What both forms share, all placed below the table top t (6.9 in the standard form, 5.6
+// in the statistics form): title, page frame, title strip, header box of the given height,
+// the left table with its heading, the average and the right column's three boxes. The
+// statistics form has no topic box, so it draws the line under the title strip here.
+void Rahmen(const Seite& s, const QString& ueberschrift, float kopfHoehe, float t, bool linieUnterTitel)
 {
-    const float f = (s.h - 14.2f) / 2;
+    const float diagramm = (s.h - t - 7.3f) / 2;
     Schrift(18, false);
-    TextZentriert(2, s.w, 0.9f, QStringLiteral("Probenauswertung"));
+    TextZentriert(2, s.w, 0.9f, ueberschrift);
 
     Gewicht5();
     Kasten(2, 2.0f, s.w, s.h - 1.3f);
     Gewicht4();
     GrauMitRahmen(2.5f, 2.5f, s.w - 1, 1.3f);
-    Kasten(2.5f, 2.5f, s.w - 1, 3.9f);
-    GrauMitRahmen(2.5f, 6.9f, 6, 0.7f);
-    Kasten(2.5f, 6.9f, 6, s.h - 8.5f);
+    Kasten(2.5f, 2.5f, s.w - 1, kopfHoehe);
+    if (linieUnterTitel)
+        Strecke(2.5f, 3.8f, s.w - 1, 0);
+    GrauMitRahmen(2.5f, t, 6, 0.7f);
+    Kasten(2.5f, t, 6, s.ph - 3.8f - t);
     GrauMitRahmen(2.5f, s.ph - 3.3f, 6, 1.3f);
-    Kasten(9, 6.9f, s.w - 7.5f, 6.5f);
-    Kasten(9, 13.9f, s.w - 7.5f, f);
-    Kasten(9, 14.4f + f, s.w - 7.5f, f);
+    Kasten(9, t, s.w - 7.5f, 6.5f);
+    Kasten(9, t + 7, s.w - 7.5f, diagramm);
+    Kasten(9, t + 7.5f + diagramm, s.w - 7.5f, diagramm);
+}
+
+// The header's texts, the boundaries with the total points and the average, the right
+// column below the table top t; the file name only in the standard form.
+void Kopftexte(const ProbenauswertungEingaben& e, const Seite& s, float t, bool mitDatei)
+{
+    Schrift(14, true);
+    DruckeText(3, 2.9f, ProbenauswertungTitel(e.klasseFach, e.probe));
+    Schrift(12, true);
+    DruckeText(3, 4.2f, QStringLiteral("Thema:"));
+    if (mitDatei)
+        DruckeText(3, 5.5f, QStringLiteral("Dateiname:"));
+    TextZentriert(9, s.w - 7.5f, t + 0.1f, QStringLiteral("Notengrenzen:"));
+    Zeichenziel->SetFontBold(false);
+    DruckeText(15.9f, 2.9f, e.datum);
+    DruckeText(5.5f, 4.2f, e.thema);
+    if (mitDatei)
+        DruckeText(5.5f, 5.5f, e.dateiname);
+    Grenzzeilen(e, t + 2.1f);
+    Gewicht2();
+    Kasten(15, t + 0.95f, 1.4f, 0.6f);
+    Zeichenziel->SetFontBold(false);
+    DruckeText(10.7f, t + 1.0f, QStringLiteral("Gesamtpunktzahl:"));
+    Zeichenziel->SetFontBold(true);
+    DruckeText(15.5f, t + 1.0f, e.gesamtpunktzahl);
+    DruckeText(3, s.ph - 2.9f, QStringLiteral("Durchschnitt: "));
+    DruckeText(7, s.ph - 2.9f, e.notenschnitt);
+}
+
+void Standardform(const ProbenauswertungEingaben& e, const Seite& s)
+{
+    constexpr float t = 6.9f;
+    Rahmen(s, QStringLiteral("Probenauswertung"), 3.9f, t, false);
 
     Gewicht2();
     Kasten(2.5f, 3.8f, s.w - 1, 1.3f);
@@ -109,25 +148,7 @@ void Standardform(const ProbenauswertungEingaben& e, const Seite& s)
     Kasten(9.5f, 7.6f, s.w - 8.5f, 5.5f);
     Strecke(9.5f, 8.7f, s.w - 8.5f, 0);
 
-    Schrift(14, true);
-    DruckeText(3, 2.9f, ProbenauswertungTitel(e.klasseFach, e.probe));
-    Schrift(12, true);
-    DruckeText(3, 4.2f, QStringLiteral("Thema:"));
-    DruckeText(3, 5.5f, QStringLiteral("Dateiname:"));
-    TextZentriert(9, s.w - 7.5f, 7.0f, QStringLiteral("Notengrenzen:"));
-    Zeichenziel->SetFontBold(false);
-    DruckeText(15.9f, 2.9f, e.datum);
-    DruckeText(5.5f, 4.2f, e.thema);
-    DruckeText(5.5f, 5.5f, e.dateiname);
-    Grenzzeilen(e, 9.0f);
-    Gewicht2();
-    Kasten(15, 7.85f, 1.4f, 0.6f);
-    Zeichenziel->SetFontBold(false);
-    DruckeText(10.7f, 7.9f, QStringLiteral("Gesamtpunktzahl:"));
-    Zeichenziel->SetFontBold(true);
-    DruckeText(15.5f, 7.9f, e.gesamtpunktzahl);
-    DruckeText(3, s.ph - 2.9f, QStringLiteral("Durchschnitt: "));
-    DruckeText(7, s.ph - 2.9f, e.notenschnitt);
+    Kopftexte(e, s, t, true);
 
     Schrift(11, true);
     DruckeText(2.7f, 7.0f, QStringLiteral("Schüler"));
@@ -136,16 +157,16 @@ void Standardform(const ProbenauswertungEingaben& e, const Seite& s)
 
     // Every row, also those running below the table's box; none below the page.
     Schrift(9, false);
-    const Gitteransicht& t = *e.punkte;
-    for (int r = 1; r <= t.Rows() - 2; ++r) {
+    const Gitteransicht& p = *e.punkte;
+    for (int r = 1; r <= p.Rows() - 2; ++r) {
         const float y = 7.3f + 0.47f * r;
         if (y > s.ph)
             break;
-        Zeichenziel->SetFontItalic(ZeitweiligerSchueler(t.TextMatrix(r, 3)));
-        DruckeText(2.7f, y, t.TextMatrix(r, 0));
-        Zeichenziel->SetFontItalic(NoteVonHand(t.TextMatrix(r, 1)));
-        DruckeText(6.3f, y, t.TextMatrix(r, 1));
-        DruckeText(7.6f, y, t.TextMatrix(r, 2));
+        Zeichenziel->SetFontItalic(ZeitweiligerSchueler(p.TextMatrix(r, 3)));
+        DruckeText(2.7f, y, p.TextMatrix(r, 0));
+        Zeichenziel->SetFontItalic(NoteVonHand(p.TextMatrix(r, 1)));
+        DruckeText(6.3f, y, p.TextMatrix(r, 1));
+        DruckeText(7.6f, y, p.TextMatrix(r, 2));
     }
     Zeichenziel->SetFontItalic(false);
 
@@ -155,22 +176,8 @@ void Standardform(const ProbenauswertungEingaben& e, const Seite& s)
 
 void Statistikform(const ProbenauswertungEingaben& e, const Seite& s)
 {
-    const float sh = (s.h - 12.9f) / 2;
-    Schrift(18, false);
-    TextZentriert(2, s.w, 0.9f, QStringLiteral("Probenauswertung (Statistik)"));
-
-    Gewicht5();
-    Kasten(2, 2.0f, s.w, s.h - 1.3f);
-    Gewicht4();
-    GrauMitRahmen(2.5f, 2.5f, s.w - 1, 1.3f);
-    Kasten(2.5f, 2.5f, s.w - 1, 2.6f);
-    Strecke(2.5f, 3.8f, s.w - 1, 0);
-    GrauMitRahmen(2.5f, 5.6f, 6, 0.7f);
-    Kasten(2.5f, 5.6f, 6, s.h - 7.2f);
-    GrauMitRahmen(2.5f, s.ph - 3.3f, 6, 1.3f);
-    Kasten(9, 5.6f, s.w - 7.5f, 6.5f);
-    Kasten(9, 12.6f, s.w - 7.5f, sh);
-    Kasten(9, 13.1f + sh, s.w - 7.5f, sh);
+    constexpr float t = 5.6f;
+    Rahmen(s, QStringLiteral("Probenauswertung (Statistik)"), 2.6f, t, true);
 
     Gewicht2();
     Strecke(15.4f, 2.5f, 0, 1.3f);
@@ -181,23 +188,7 @@ void Statistikform(const ProbenauswertungEingaben& e, const Seite& s)
     Kasten(9.5f, 6.3f, s.w - 8.5f, 5.5f);
     Strecke(9.5f, 7.4f, s.w - 8.5f, 0);
 
-    Schrift(14, true);
-    DruckeText(3, 2.9f, ProbenauswertungTitel(e.klasseFach, e.probe));
-    Schrift(12, true);
-    DruckeText(3, 4.2f, QStringLiteral("Thema:"));
-    TextZentriert(9, s.w - 7.5f, 5.7f, QStringLiteral("Notengrenzen:"));
-    Zeichenziel->SetFontBold(false);
-    DruckeText(15.9f, 2.9f, e.datum);
-    DruckeText(5.5f, 4.2f, e.thema);
-    Grenzzeilen(e, 7.7f);
-    Gewicht2();
-    Kasten(15, 6.55f, 1.4f, 0.6f);
-    Zeichenziel->SetFontBold(false);
-    DruckeText(10.7f, 6.6f, QStringLiteral("Gesamtpunktzahl:"));
-    Zeichenziel->SetFontBold(true);
-    DruckeText(15.5f, 6.6f, e.gesamtpunktzahl);
-    DruckeText(3, s.ph - 2.9f, QStringLiteral("Durchschnitt: "));
-    DruckeText(7, s.ph - 2.9f, e.notenschnitt);
+    Kopftexte(e, s, t, false);
 
     Schrift(11, true);
     DruckeText(2.7f, 5.7f, QStringLiteral("Punkteverteilung"));
@@ -213,6 +204,7 @@ void Statistikform(const ProbenauswertungEingaben& e, const Seite& s)
         ++j;
     }
 
+    const float sh = (s.h - 12.9f) / 2;
     Diagramme(e, s, sh, 12.7f, 13.4f + sh);
 }
 

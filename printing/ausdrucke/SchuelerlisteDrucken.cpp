@@ -133,15 +133,14 @@ void SchuelerlisteZeichnen(const SchuelerlisteEingaben& e)
     const QString titel = QStringLiteral("Schülerliste der Klasse ") + e.klasse + QStringLiteral(" im Schuljahr ") + e.jahr;
     const float b = SchuelerlisteSeitenspaltenbreite(l.Seitenspalten);
 
-    for (const auto& seite : SchuelerlisteSeiten(e.tabelle->Rows(), l)) {
+    const auto seiten = SchuelerlisteSeiten(e.tabelle->Rows(), l);
+    Seitenweise(static_cast<int>(seiten.size()), [&](int p) {
         Schrift(18, true);
         TextZentriert(2, 17, 1.4f, titel);
         Schrift(10, false);
-        for (const SchuelerlisteBox& box : seite)
+        for (const SchuelerlisteBox& box : seiten[p - 1])
             BoxZeichnen(*e.tabelle, l, box, b);
-        if (!SeiteBeendet())
-            break;
-    }
+    });
 }
 
 void SchuelerlisteDrucken()

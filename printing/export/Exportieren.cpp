@@ -1,6 +1,7 @@
 #include "printing/export/Exportieren.h"
 
 #include <QFileInfo>
+#include <functional>
 
 #include "mainwindow/MenueZiele.h"
 #include "mainwindow/Start.h"
@@ -69,39 +70,43 @@ void Exportieren(const Exportauftrag& auftrag, CommonDialog& dialog, QWidget* el
                QStringLiteral("Warnung:"));
 }
 
+namespace {
+// The export of a tab, asked in the main window's save dialog.
+void AusDemHauptfenster(const std::function<Exportauftrag(frmMain&)>& auftrag)
+{
+    if (frmMain* f = Hauptfenster)
+        Exportieren(auftrag(*f), f->dlgCommonDialog, f);
+}
+
+QString Listentitel(const QString& klasse, const QString& jahr)
+{
+    return QStringLiteral("Schülerliste der Klasse ") + klasse + QStringLiteral(" im Schuljahr ") + jahr;
+}
+}
+
 void SchuelerlisteExportieren()
 {
-    frmMain* f = Hauptfenster;
-    if (!f)
-        return;
-    Exportieren({f->tblSSchueler, 1, false,
-                 QStringLiteral("Schülerliste der Klasse ") + f->cbSKlasse->Text() + QStringLiteral(" im Schuljahr ") +
-                     f->cbJahrgang->Text(),
-                 QStringLiteral("Schülerliste exportieren"), Listenfilter},
-                f->dlgCommonDialog, f);
+    AusDemHauptfenster([](frmMain& f) {
+        return Exportauftrag{f.tblSSchueler, 1, false, Listentitel(f.cbSKlasse->Text(), f.cbJahrgang->Text()),
+                             QStringLiteral("Schülerliste exportieren"), Listenfilter};
+    });
 }
 
 void NotenlisteExportieren()
 {
-    frmMain* f = Hauptfenster;
-    if (!f)
-        return;
-    Exportieren({f->tblN1Noten, 0, false,
-                 QStringLiteral("Schülerliste der Klasse ") + f->cbN1KlasseFach->Text() +
-                     QStringLiteral(" im Schuljahr ") + f->cbJahrgang->Text(),
-                 QStringLiteral("Schülerliste exportieren"), Listenfilter},
-                f->dlgCommonDialog, f);
+    AusDemHauptfenster([](frmMain& f) {
+        return Exportauftrag{f.tblN1Noten, 0, false, Listentitel(f.cbN1KlasseFach->Text(), f.cbJahrgang->Text()),
+                             QStringLiteral("Schülerliste exportieren"), Listenfilter};
+    });
 }
 
 void BeurteilungenExportieren()
 {
-    frmMain* f = Hauptfenster;
-    if (!f)
-        return;
-    Exportieren({f->tblBeurteilungen, 1, true,
-                 QStringLiteral("Schülerbeurteilungen der Klasse ") + f->cbBKlasse->Text() +
-                     QStringLiteral(" im Schuljahr ") + f->cbJahrgang->Text() + QStringLiteral(" (") +
-                     f->cbBHalbjahr->Text() + QStringLiteral(")"),
-                 QStringLiteral("Schülerbeurteilungen exportieren"), Beurteilungsfilter},
-                f->dlgCommonDialog, f);
+    AusDemHauptfenster([](frmMain& f) {
+        return Exportauftrag{f.tblBeurteilungen, 1, true,
+                             QStringLiteral("Schülerbeurteilungen der Klasse ") + f.cbBKlasse->Text() +
+                                 QStringLiteral(" im Schuljahr ") + f.cbJahrgang->Text() + QStringLiteral(" (") +
+                                 f.cbBHalbjahr->Text() + QStringLiteral(")"),
+                             QStringLiteral("Schülerbeurteilungen exportieren"), Beurteilungsfilter};
+    });
 }

@@ -1,9 +1,14 @@
 // The five printouts read their inputs from the main window's boxes and grids as the
 // tabs' fillers leave them, and their forms from the print settings.
+#include <QFile>
+
 #include <gtest/gtest.h>
 
 #include "AusdruckTesthilfe.h"
+#include "common/Skript.h"
+#include "common/Testumgebung.h"
 #include "gradebook/Definitionen.h"
+#include "mainwindow/MenueZiele.h"
 #include "mainwindow/Start.h"
 #include "mainwindow/frmMain.h"
 #include "platform/Einstellungen.h"
@@ -141,6 +146,51 @@ TEST_F(AusdruckHauptfenster, BeurteilungenAusDemBeurteilungsTab)
     EXPECT_NE(z.TextEintrag(QStringLiteral("Schülerbeurteilungen der Klasse 7c im Schuljahr 2006/07 (2. Halbjahr)")), nullptr);
     EXPECT_NE(z.TextEintrag(QStringLiteral("Adler Eva")), nullptr);
     EXPECT_NE(z.TextEintrag(QStringLiteral("Fleißig.")), nullptr);
+}
+
+// The exports of tabs 0, 2 and 4 take the tab's grid (from its first exported row) and
+// a title from its boxes, in the main window's save dialog.
+TEST_F(AusdruckHauptfenster, ExporteDerTabsAusIhrenTabellen)
+{
+    EintragWaehlen(*f().cbJahrgang, QStringLiteral("2006/07"));
+    EintragWaehlen(*f().cbSKlasse, QStringLiteral("5a"));
+    EintragWaehlen(*f().cbN1KlasseFach, QStringLiteral("5a Mathe"), 50000);
+    EintragWaehlen(*f().cbBKlasse, QStringLiteral("5a"));
+    EintragWaehlen(*f().cbBHalbjahr, QStringLiteral("1. Halbjahr"));
+    GridFuellen(*f().tblSSchueler, {{"Gruppe"}, {"Schüler", "Mathe"}, {"Zorn Max", "ja"}, {}});
+    GridFuellen(*f().tblN1Noten, {{"Noten"}, {"Name", "1"}, {"Adler Eva", "2-"}, {}});
+    GridFuellen(*f().tblBeurteilungen, {{"Schüler", "Beurteilung"}, {"Berg Tim", "Fleißig."}, {}});
+    struct Fall {
+        void (*exportieren)();
+        const char* datei;
+        int filter;
+        QByteArray erwartet;
+    };
+    const Fall faelle[] = {
+        {SchuelerlisteExportieren, "liste.csv", 1,
+         "Sch\xfclerliste der Klasse 5a im Schuljahr 2006/07\r\n\r\nSch\xfcler;Mathe;\r\nZorn Max;ja;\r\n\r\n"},
+        {NotenlisteExportieren, "noten.csv", 1,
+         "Sch\xfclerliste der Klasse 5a Mathe im Schuljahr 2006/07\r\n\r\nNoten;;\r\nName;1;\r\nAdler Eva;2-;\r\n\r\n"},
+        {BeurteilungenExportieren, "beurteilungen.htm", 2, ""},
+    };
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.datei);
+        DialogSkript dialoge;
+        const QString datei = TestDatei(QString::fromLatin1(fall.datei));
+        dialoge.Datei(datei, fall.filter);
+        fall.exportieren();
+        QFile geschrieben(datei);
+        ASSERT_TRUE(geschrieben.open(QIODevice::ReadOnly));
+        const QByteArray bytes = geschrieben.readAll();
+        if (fall.erwartet.isEmpty()) {
+            EXPECT_TRUE(bytes.contains("<p>Sch\xfclerbeurteilungen der Klasse 5a im Schuljahr 2006/07 (1. Halbjahr)</p>"))
+                << bytes.toStdString();
+            EXPECT_TRUE(bytes.contains("Berg Tim</td><td>Flei\xdfig.</td>")) << bytes.toStdString();
+            EXPECT_FALSE(bytes.contains("Sch\\xfcler</td>")); // the grid's heading row is not exported
+        } else {
+            EXPECT_EQ(bytes, fall.erwartet);
+        }
+    }
 }
 
 } // namespace
