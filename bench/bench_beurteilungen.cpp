@@ -7,6 +7,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include "Fensterbenchmark.h"
+
 #include "assessments/Textmessung.h"
 #include "assessments/floskeln/Floskeln.h"
 #include "gradebook/Definitionen.h"
@@ -126,18 +128,6 @@ BENCHMARK(BM_FloskelnAnzeigen)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
-    StandardschriftSetzen();
-    // Settings and files in a folder of their own; a message box would wait offscreen.
-    QTemporaryDir ordner;
-    ProgrammOrdnerSetzen(ordner.path());
-    EinstellungenOrtSetzen(ordner.path());
-    MeldungsHookSetzen([](const QString&, Knoepfe, const QString&) { return Antwort::OK; });
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    delete Hauptfenster;
-    return 0;
+    // With the real design font, as the program measures its texts.
+    return FensterBenchmarksAusfuehren(argc, argv, [](QTemporaryDir&) { StandardschriftSetzen(); });
 }

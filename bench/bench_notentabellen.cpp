@@ -10,6 +10,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include "Fensterbenchmark.h"
+
 #include "gradebook/Definitionen.h"
 #include "gradebook/FktSpeziell.h"
 #include "grading/notentabellen/Notentabellen.h"
@@ -174,19 +176,10 @@ BENCHMARK(BM_KlasseVon40)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
-    QTemporaryDir einstellungen;
-    EinstellungenOrtSetzen(einstellungen.path());
-    Hauptfenster = new frmMain;
-    Hauptfenster->resize(1280, 880);
-    Hauptfenster->show();
-    app.processEvents();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    delete Hauptfenster;
-    Hauptfenster = nullptr;
-    return 0;
+    return FensterBenchmarksAusfuehren(argc, argv, [](QTemporaryDir&) {
+        Hauptfenster = new frmMain;
+        Hauptfenster->resize(1280, 880);
+        Hauptfenster->show();
+        QApplication::processEvents();
+    });
 }

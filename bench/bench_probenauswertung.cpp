@@ -10,6 +10,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include "Fensterbenchmark.h"
+
 #include "gradebook/Definitionen.h"
 #include "grading/probenauswertung/ProbeBewertung.h"
 #include "grading/probenauswertung/Probenauswertung.h"
@@ -149,17 +151,5 @@ BENCHMARK(BM_Import)->Arg(25)->Arg(50)->Arg(100)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
-    QTemporaryDir tmp;
-    ordner = &tmp;
-    ProgrammOrdnerSetzen(tmp.path());
-    EinstellungenOrtSetzen(tmp.filePath(QStringLiteral("einstellungen")));
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    delete Hauptfenster;
-    Hauptfenster = nullptr;
-    return 0;
+    return FensterBenchmarksAusfuehren(argc, argv, [](QTemporaryDir& tmp) { ordner = &tmp; });
 }

@@ -85,22 +85,7 @@ void btN1NeuerSchueler_Click()
 
 void btN1NeuesFach_Click()
 {
-    frmMain& f = *Hauptfenster;
-    UebergabeKlasse.clear();
-    UebergabeFach.clear();
-    DialogErgebnis = false;
-    NeuesFachAssistentZeigen(&f);
-    if (!DialogErgebnis)
-        return;
-    KlasseFachN1Fuellen();
-    ComboBox& box = *f.cbN1KlasseFach;
-    const QString gesucht = UebergabeKlasse + QLatin1Char(' ') + UebergabeFach;
-    for (int i = 0; i < box.ListCount(); ++i) {
-        if (box.List(i) == gesucht) {
-            box.SetListIndex(i);
-            break;
-        }
-    }
+    NeuesFachWaehlen(*Hauptfenster->cbN1KlasseFach, KlasseFachN1Fuellen);
 }
 
 void btN1SchuelerLoeschen_Click()

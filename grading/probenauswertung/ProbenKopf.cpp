@@ -48,20 +48,7 @@ void btPFachLoeschen_Click()
 
 void btPNeuesFach_Click()
 {
-    UebergabeKlasse.clear();
-    UebergabeFach.clear();
-    DialogErgebnis = false;
-    NeuesFachAssistentZeigen(Hauptfenster);
-    if (!DialogErgebnis)
-        return;
-    KlasseFachPFuellen();
-    ComboBox& box = *Hauptfenster->cbPKlasseFach;
-    const QString gesucht = UebergabeKlasse + QLatin1Char(' ') + UebergabeFach;
-    for (int i = 0; i < box.ListCount(); ++i)
-        if (box.List(i) == gesucht) {
-            box.SetListIndex(i);
-            break;
-        }
+    NeuesFachWaehlen(*Hauptfenster->cbPKlasseFach, KlasseFachPFuellen);
 }
 
 void btPTempSchueler_Click()

@@ -113,26 +113,27 @@ void btEigeneVerteilung_Click(int Index)
         MsgBox(GesamtFehltText(), Knoepfe::OK, Hinweis);
 }
 
-void btPBesser_Click()
+namespace {
+// "Besser" and "Schlechter": one boundary moves by half a point when the values hold.
+void GrenzeVerschieben(std::optional<Verschiebung> (*verschieben)(const Grenzenstand&, int))
 {
     DatenGeaendert = true;
     const auto s = Pruefen();
     if (!s)
         return;
-    if (const auto v = BesserVerschieben(*s, MaxNote)) {
+    if (const auto v = verschieben(*s, MaxNote)) {
         GrenzeSetzen(v->index, SingleText(v->wert));
         ZuruecksetzenUndAuswerten();
     }
 }
+}
+
+void btPBesser_Click()
+{
+    GrenzeVerschieben(BesserVerschieben);
+}
 
 void btPSchlechter_Click()
 {
-    DatenGeaendert = true;
-    const auto s = Pruefen();
-    if (!s)
-        return;
-    if (const auto v = SchlechterVerschieben(*s, MaxNote)) {
-        GrenzeSetzen(v->index, SingleText(v->wert));
-        ZuruecksetzenUndAuswerten();
-    }
+    GrenzeVerschieben(SchlechterVerschieben);
 }

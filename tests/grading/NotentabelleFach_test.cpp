@@ -5,6 +5,7 @@
 #include "grading/notentabellen/dlgHJGrenzen.h"
 #include "mainwindow/schuelerliste/dlgNeuerSchueler11.h"
 #include "mainwindow/schuelerliste/dlgNeuerSchueler2.h"
+#include "mainwindow/schuelerliste/dlgNeuesFach1.h"
 
 namespace {
 
@@ -357,4 +358,25 @@ TEST_F(NotentabelleFach, SchuelerLoeschen)
     f().btN1SchuelerLoeschen->click();
     EXPECT_EQ(SchuelerIndex(Berg), -1);
     EXPECT_EQ(spalte(g(), 0), QStringList({"adler Eva", "Zorn Max", ""}));
+}
+
+TEST_F(NotentabelleFach, NeuesFachWirdGewaehlt)
+{
+    fachWaehlen(QStringLiteral("5a Mathe"));
+    UebergabeKlasse = QStringLiteral("alt");
+    DialogSkript dialoge;
+    dialoge.Modal("dlgNeuesFach1", [](QDialog& d) {
+        auto& s = static_cast<dlgNeuesFach1&>(d);
+        EXPECT_EQ(s.txtKlasse->Text(), QString()); // no presets
+        s.txtKlasse->SetText(QStringLiteral("5a"));
+        s.txtFach->SetText(QStringLiteral("Kunst"));
+        s.btEnde->click();
+    });
+    f().btN1NeuesFach->click();
+    dialoge.PruefeAlleGezeigt();
+    ASSERT_EQ(AnzahlFaecher, 5);
+    EXPECT_EQ(f().cbN1KlasseFach->Text(), QStringLiteral("5a Kunst"));
+    EXPECT_EQ(AktFachID, Faecher[4].ID);
+    // Every student of 5a takes part, in name order.
+    EXPECT_EQ(spalte(g(), 0), (QStringList{"adler Eva", "Berg Tim", "Kern Udo", "Zorn Max", ""}));
 }
