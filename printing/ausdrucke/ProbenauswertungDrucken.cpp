@@ -106,6 +106,15 @@ void Rahmen(const Seite& s, const QString& ueberschrift, float kopfHoehe, float 
     Kasten(9, t + 7.5f + diagramm, s.w - 7.5f, diagramm);
 }
 
+// The thin rulings both forms end with: the average value's white box and the boundary
+// table with the line under its heading, below the table top t.
+void SchnittUndGrenztabelle(const Seite& s, float t)
+{
+    WeissMitRahmen(6.5f, s.ph - 3.0f, 1.7f, 0.7f);
+    Kasten(9.5f, t + 0.7f, s.w - 8.5f, 5.5f);
+    Strecke(9.5f, t + 1.8f, s.w - 8.5f, 0);
+}
+
 // The header's texts, the boundaries with the total points and the average, the right
 // column below the table top t; the file name only in the standard form.
 void Kopftexte(const ProbenauswertungEingaben& e, const Seite& s, float t, bool mitDatei)
@@ -144,9 +153,7 @@ void Standardform(const ProbenauswertungEingaben& e, const Seite& s)
     Strecke(2.5f, 7.6f, 6, 0);
     Strecke(7.2f, 6.9f, 0, s.h - 8.5f);
     Strecke(5.9f, 6.9f, 0, s.h - 8.5f);
-    WeissMitRahmen(6.5f, s.ph - 3.0f, 1.7f, 0.7f);
-    Kasten(9.5f, 7.6f, s.w - 8.5f, 5.5f);
-    Strecke(9.5f, 8.7f, s.w - 8.5f, 0);
+    SchnittUndGrenztabelle(s, t);
 
     Kopftexte(e, s, t, true);
 
@@ -184,9 +191,7 @@ void Statistikform(const ProbenauswertungEingaben& e, const Seite& s)
     Strecke(2.5f, 6.3f, 6, 0);
     Strecke(2.5f, 7.0f, 6, 0);
     Strecke(5.5f, 6.3f, 0, s.h - 7.9f);
-    WeissMitRahmen(6.5f, s.ph - 3.0f, 1.7f, 0.7f);
-    Kasten(9.5f, 6.3f, s.w - 8.5f, 5.5f);
-    Strecke(9.5f, 7.4f, s.w - 8.5f, 0);
+    SchnittUndGrenztabelle(s, t);
 
     Kopftexte(e, s, t, false);
 
