@@ -1,5 +1,7 @@
 #include "printing/auswahl/dlgDruckAuswahl.h"
 
+#include <algorithm>
+
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -94,6 +96,11 @@ void inDieLuecke(TextBox* box, const QWidget* beschriftet, const QString& text)
         ++ende;
     const int x0 = beschriftet->x() + textX + fm.horizontalAdvance(text.left(anfang));
     const int x1 = beschriftet->x() + textX + fm.horizontalAdvance(text.left(ende));
+    // A gap narrower than the designed box (narrower font) takes a box that leaves a
+    // blank's room on each side, so the box never covers the words beside it.
+    const int luft = fm.horizontalAdvance(QLatin1Char(' '));
+    if (box->width() > x1 - x0 - 2 * luft)
+        box->resize(std::max(x1 - x0 - 2 * luft, fm.horizontalAdvance(QStringLiteral("00,0"))), box->height());
     box->move((x0 + x1) / 2 - box->width() / 2, box->y());
 }
 

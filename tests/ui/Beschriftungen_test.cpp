@@ -286,6 +286,7 @@ TEST_F(Beschriftungen, DialogeDesProgramms)
         {"dlgDruckAuswahl 0", [] { return new dlgDruckAuswahl(0, Hauptfenster); }},
         {"dlgDruckAuswahl 1", [] { return new dlgDruckAuswahl(1, Hauptfenster); }},
         {"dlgDruckAuswahl 2", [] { return new dlgDruckAuswahl(2, Hauptfenster); }},
+        {"dlgDruckAuswahl 4", [] { return new dlgDruckAuswahl(4, Hauptfenster); }},
         {"frmAbout", [] { return new frmAbout(Hauptfenster); }},
         {"frmSplash", [] { return new frmSplash; }},
     };
