@@ -1,7 +1,6 @@
 // The File menu: the database as a whole, backup and restore, import and export for the
 // shown tab, the printing commands and exit. The work itself is done by the database
 // functions and by the import, printing and export parts.
-#include <QFileInfo>
 
 #include "assessments/FormulierungenSichern.h"
 #include "gradebook/DatenbankLesen.h"
@@ -72,14 +71,8 @@ void frmMain::mnuFileSaveAs_Click()
         QStringLiteral("Notendatenbank|*.txt|Notendatenbank (ältere Version 2.0)|*.txt");
     dlgCommonDialog.FilterIndex = 1;
     dlgCommonDialog.Flags = cdlOFNHideReadOnly;
-    if (!dlgCommonDialog.ShowSave(this))
-        return;
-    const QString name = dlgCommonDialog.FileName;
+    const QString name = SpeicherzielErfragen(dlgCommonDialog, this);
     if (name.isEmpty())
-        return;
-    if (QFileInfo::exists(name) &&
-        MsgBox(QStringLiteral("Soll die bereits existierende Datei ") + name + QStringLiteral(" ersetzt werden?"),
-               Knoepfe::JaNeinAbbrechen) != Antwort::Ja)
         return;
     switch (dlgCommonDialog.FilterIndex) {
     case 1:

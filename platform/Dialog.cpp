@@ -9,6 +9,7 @@
 
 #include "platform/DialogFilter.h"
 #include "platform/Drucker.h"
+#include "platform/Meldung.h"
 
 namespace {
 DialogHook& dialogHook()
@@ -117,4 +118,18 @@ int ModalZeigen(QDialog& dialog)
 void ModalHookSetzen(ModalHook hook)
 {
     modalHook() = std::move(hook);
+}
+
+QString SpeicherzielErfragen(CommonDialog& dialog, QWidget* eltern)
+{
+    if (!dialog.ShowSave(eltern))
+        return {};
+    const QString name = dialog.FileName;
+    if (name.isEmpty())
+        return {};
+    if (QFileInfo::exists(name) &&
+        MsgBox(QStringLiteral("Soll die bereits existierende Datei ") + name + QStringLiteral(" ersetzt werden?"),
+               Knoepfe::JaNeinAbbrechen) != Antwort::Ja)
+        return {};
+    return name;
 }

@@ -27,6 +27,10 @@ public:
     bool ShowPrinter(QWidget* eltern = nullptr);
 };
 
+// The save dialog, then the question before an existing file is replaced: the chosen
+// name, or an empty one when the user cancelled either or answered other than "Ja".
+QString SpeicherzielErfragen(CommonDialog& dialog, QWidget* eltern);
+
 // Seam for the common dialog: when set, Show... calls it instead of showing a window.
 // art is "open", "save" or "printer"; the hook fills FileName/FilterIndex and returns
 // false for a cancelled dialog.

@@ -1,6 +1,5 @@
 #include "printing/export/Exportieren.h"
 
-#include <QFileInfo>
 #include <functional>
 
 #include "mainwindow/MenueZiele.h"
@@ -54,14 +53,8 @@ void Exportieren(const Exportauftrag& auftrag, CommonDialog& dialog, QWidget* el
     dialog.DialogTitle = auftrag.dialogTitel;
     dialog.Filter = auftrag.filter;
     dialog.FilterIndex = 0;
-    if (!dialog.ShowSave(eltern))
-        return;
-    const QString name = dialog.FileName;
+    const QString name = SpeicherzielErfragen(dialog, eltern);
     if (name.isEmpty())
-        return;
-    if (QFileInfo::exists(name) &&
-        MsgBox(QStringLiteral("Soll die bereits existierende Datei ") + name + QStringLiteral(" ersetzt werden?"),
-               Knoepfe::JaNeinAbbrechen) != Antwort::Ja)
         return;
     const QString text = Exporttext(auftrag.beurteilungen ? Exportart::Beurteilungen : Exportart::Liste,
                                     auftrag.titel, zeilenLesen(auftrag), dialog.FilterIndex);
