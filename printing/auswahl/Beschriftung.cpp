@@ -56,15 +56,17 @@ QStringList BeschriftungUmbrechen(const QString& text, double breite,
     return zeilen;
 }
 
-void BeschriftungZeichnen(QPainter& p, const QRect& rechteck, const QString& text, bool mittig)
+QRect BeschriftungZeichnen(QPainter& p, const QRect& rechteck, const QString& text, bool mittig)
 {
     const QFontMetricsF fm(p.font());
     const QStringList zeilen =
         BeschriftungUmbrechen(text, rechteck.width(), [&fm](const QString& s) { return fm.horizontalAdvance(s); });
     const double hoehe = fm.lineSpacing() * zeilen.size();
-    double y = rechteck.top() + (mittig ? (rechteck.height() - hoehe) / 2 : 0);
+    const double oben = rechteck.top() + (mittig ? (rechteck.height() - hoehe) / 2 : 0);
+    double y = oben;
     for (const QString& z : zeilen) {
         p.drawText(QPointF(rechteck.left(), y + fm.ascent()), z);
         y += fm.lineSpacing();
     }
+    return QRectF(rechteck.left(), oben, rechteck.width(), hoehe).toAlignedRect();
 }

@@ -15,5 +15,6 @@ class QPainter;
 QStringList BeschriftungUmbrechen(const QString& text, double breite,
                                   const std::function<double(const QString&)>& textbreite);
 
-// Draws the caption's lines into the rectangle, as a block at its top or centred in it.
-void BeschriftungZeichnen(QPainter& p, const QRect& rechteck, const QString& text, bool mittig);
+// Draws the caption's lines into the rectangle, as a block at its top or centred in it;
+// returns the block (the rectangle's width, the lines' height), as a focus frame needs.
+QRect BeschriftungZeichnen(QPainter& p, const QRect& rechteck, const QString& text, bool mittig);

@@ -25,17 +25,11 @@ void Optionsknopf::paintEvent(QPaintEvent*)
     QRect textRect = rect();
     textRect.setLeft(indikator.right() + 1 + abstand);
     p.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));
-    BeschriftungZeichnen(p, textRect, text, true);
+    const QRect block = BeschriftungZeichnen(p, textRect, text, true);
     if (hasFocus()) {
         QStyleOptionFocusRect fokus;
         fokus.initFrom(this);
-        const QFontMetrics fm(font());
-        const int zeilen = static_cast<int>(
-            BeschriftungUmbrechen(text, textRect.width(), [&fm](const QString& s) { return fm.horizontalAdvance(s); })
-                .size());
-        const int hoehe = fm.lineSpacing() * zeilen;
-        fokus.rect = QRect(textRect.left(), textRect.top() + (textRect.height() - hoehe) / 2, textRect.width(), hoehe)
-                         .adjusted(-1, 0, 1, 0);
+        fokus.rect = block.adjusted(-1, 0, 1, 0);
         p.drawPrimitive(QStyle::PE_FrameFocusRect, fokus);
     }
 }
