@@ -135,25 +135,23 @@ void SchuelerlisteFuellen()
     f.btSFachLoeschen->setEnabled(false);
     f.btSSchuelerLoeschen->setEnabled(false);
 
-    if (f.cbSKlasse->ListIndex() < 0) {
-        // The subjects of a class chosen before (of another year or database) are gone.
-        TabSFreigeben(false);
-        SpaltenAnlegen(g, QString());
-        for (int c = 0; c < g.Cols(); ++c)
-            SchuelerlisteSpaltenbreite(c);
-        FarbenSetzen(g);
-        g.SetRow(1);
-        g.SetCol(0);
-    } else {
-        TabSFreigeben(true);
-        const QString klasse = f.cbSKlasse->Text();
-        SpaltenAnlegen(g, klasse);
+    // Without a class the columns are built too: the subjects of a class chosen before
+    // (of another year or database) are gone.
+    const bool mitKlasse = f.cbSKlasse->ListIndex() >= 0;
+    const QString klasse = mitKlasse ? f.cbSKlasse->Text() : QString();
+    TabSFreigeben(mitKlasse);
+    SpaltenAnlegen(g, klasse);
+    if (mitKlasse)
         ZeilenAnlegen(g, klasse);
-        for (int c = 0; c < g.Cols(); ++c)
-            SchuelerlisteSpaltenbreite(c);
-        FarbenSetzen(g);
+    for (int c = 0; c < g.Cols(); ++c)
+        SchuelerlisteSpaltenbreite(c);
+    FarbenSetzen(g);
+    if (mitKlasse) {
         SchuelerlisteSortieren();
         ValidateZaehlerZuruecksetzen();
+    } else {
+        g.SetRow(1);
+        g.SetCol(0);
     }
     EreignisseAktiv = true;
     g.show();
