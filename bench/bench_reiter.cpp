@@ -9,8 +9,8 @@
 // Each case is a click in the tab's own box as the user makes it (the box's activated
 // signal), with the events it leaves behind processed, measured from the click to the
 // filled page; the box is set to a small class or subject before, outside the measured
-// time. Start is the start procedure to the main window shown, against the bare read of
-// the same file and a start without a database.
+// time. Start is the start procedure to the main window shown (on tab 1 with 5a
+// Mathematik), against the bare read of the same file and a start without a database.
 //
 //   bench_reiter [--benchmark_filter=...]   (pin to one core with taskset -c 0)
 #include <QApplication>
@@ -69,12 +69,12 @@ QString Leer()
     return QStringLiteral("Unbenannt");
 }
 
-// 101 class names: 5a..13l in order, the first three being 5a, 6b and 7a.
+// 101 class names of the grades 5 to 9, 5a first in their order, then 6b and 7a.
 QStringList Klassennamen()
 {
     QStringList namen = {QStringLiteral("5a"), QStringLiteral("6b"), QStringLiteral("7a")};
-    for (int stufe = 5; stufe <= 13 && namen.size() < KapazitaetKlassen; ++stufe)
-        for (char b = 'a'; b <= 'l' && namen.size() < KapazitaetKlassen; ++b) {
+    for (int stufe = 5; stufe <= 9 && namen.size() < KapazitaetKlassen; ++stufe)
+        for (char b = 'a'; b <= 'u' && namen.size() < KapazitaetKlassen; ++b) {
             const QString name = QString::number(stufe) + QLatin1Char(b);
             if (!namen.contains(name))
                 namen << name;
@@ -82,10 +82,12 @@ QStringList Klassennamen()
     return namen;
 }
 
-const char* const Fachnamen[20] = {"Mathematik", "Deutsch", "Englisch", "Französisch", "Latein", "Physik",
-                                   "Chemie", "Biologie", "Geschichte", "Erdkunde", "Sozialkunde", "Wirtschaft",
-                                   "Informatik", "Kunst", "Musik", "Sport", "Religion", "Ethik",
-                                   "Natur und Technik", "Übungsstunde"};
+// 5a's subjects. Mathematik, taken by the whole class, sorts first among them, so that
+// the start, which shows the first class-subject, shows the largest points table.
+const char* const Fachnamen[20] = {"Mathematik", "Musik", "Natur und Technik", "Ökonomie", "Philosophie",
+                                   "Physik", "Psychologie", "Religion", "Rechtskunde", "Russisch",
+                                   "Schwimmen", "Sozialkunde", "Spanisch", "Sport", "Technik",
+                                   "Textiles Gestalten", "Übungsstunde", "Werken", "Wirtschaft", "Zeichnen"};
 
 // Surnames and first names with umlauts, a prefix in lower case and repeats, so that
 // the lists hold equal names and names that differ only in case.
