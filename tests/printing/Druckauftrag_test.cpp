@@ -167,6 +167,38 @@ TEST_F(Druckauftrag, FehlgeschlagenerStartWirdEinmalGemeldet)
     EXPECT_TRUE(QFile::exists(pdf()));
 }
 
+// Without a printer installed the printer is a PDF printer without a file: the start fails.
+// The teacher then chooses a PDF file in the printer setup, as the message advises, and
+// the next print must honour that choice.
+TEST_F(Druckauftrag, NachFehlstartWirktDieDruckerwahl)
+{
+    Drucker().setOutputFileName(QString());
+    tab(0);
+    seiten = 3;
+    {
+        MeldungsSkript meldungen;
+        meldungen.Erwarte(QStringLiteral("Der Ausdruck konnte nicht gestartet werden. Bitte wählen Sie unter „Drucker "
+                                         "einrichten...“ einen Drucker oder die Ausgabe in eine PDF-Datei."));
+        AusdruckStarten();
+    }
+    int druckerdialoge = 0;
+    DialogHookSetzen([&](const QString& art, CommonDialog&) {
+        EXPECT_EQ(art, QStringLiteral("printer"));
+        ++druckerdialoge;
+        Drucker().setOutputFormat(QPrinter::PdfFormat);
+        Drucker().setOutputFileName(pdf());
+        return true;
+    });
+    f->mnuFilePageSetup->trigger();
+    EXPECT_EQ(druckerdialoge, 1);
+    EXPECT_EQ(Drucker().outputFileName(), pdf());
+    AusdruckStarten();
+    const QString info = Programmausgabe(QStringLiteral("pdfinfo"), {pdf()});
+    EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+3\\n")))) << info.toStdString();
+    const QString text = Programmausgabe(QStringLiteral("pdftotext"), {pdf(), QStringLiteral("-")});
+    EXPECT_TRUE(text.contains(QStringLiteral("Seite 3 von 3"))) << text.toStdString();
+}
+
 TEST_F(Druckauftrag, VorschauDrehtUndVerbreitertSichMitDerSeite)
 {
     tab(1);
