@@ -34,6 +34,9 @@
 #include "printing/auswahl/dlgDruckAuswahl.h"
 
 namespace {
+const QString Startfehler = QStringLiteral("Der Ausdruck konnte nicht gestartet werden. Bitte wählen Sie unter "
+                                           "„Drucker einrichten...“ einen Drucker oder die Ausgabe in eine PDF-Datei.");
+
 int gezeichnet = 0;
 int seiten = 1;
 float vorschauSchrift = 0;
@@ -156,8 +159,7 @@ TEST_F(Druckauftrag, FehlgeschlagenerStartWirdEinmalGemeldet)
     tab(0);
     seiten = 3;
     MeldungsSkript meldungen;
-    meldungen.Erwarte(QStringLiteral("Der Ausdruck konnte nicht gestartet werden. Bitte wählen Sie unter „Drucker "
-                                     "einrichten...“ einen Drucker oder die Ausgabe in eine PDF-Datei."));
+    meldungen.Erwarte(Startfehler);
     AusdruckStarten();
     meldungen.PruefeAlleGezeigt();
     EXPECT_EQ(meldungen.Gezeigt().size(), 1u);
@@ -177,8 +179,7 @@ TEST_F(Druckauftrag, NachFehlstartWirktDieDruckerwahl)
     seiten = 3;
     {
         MeldungsSkript meldungen;
-        meldungen.Erwarte(QStringLiteral("Der Ausdruck konnte nicht gestartet werden. Bitte wählen Sie unter „Drucker "
-                                         "einrichten...“ einen Drucker oder die Ausgabe in eine PDF-Datei."));
+        meldungen.Erwarte(Startfehler);
         AusdruckStarten();
     }
     int druckerdialoge = 0;
