@@ -13,7 +13,6 @@
 #include "mainwindow/schuelerliste/dlgNeuerSchueler2.h"
 #include "platform/Dialog.h"
 #include "platform/Meldung.h"
-#include "platform/Textdatei.h"
 #include "platform/steuerelemente/ComboBox.h"
 #include "platform/steuerelemente/Grid.h"
 
@@ -51,7 +50,7 @@ Zeilenverzeichnis VerzeichnisBauen(const Grid& g, int32_t fachId)
 
 // Gives every matching row the points; only class students when nurKlasse is set.
 // Returns whether a row matched.
-bool PunkteEintragen(Grid& g, const Zeilenverzeichnis& v, const Importzeile& z, int slot, bool nurKlasse)
+bool PunkteEintragen(Grid& g, const Zeilenverzeichnis& v, const Punktezeile& z, int slot, bool nurKlasse)
 {
     bool gefunden = false;
     for (int r : v.zeilen.value(z.name)) {
@@ -96,25 +95,28 @@ void PunkteImportieren()
         return;
     const QString pfad = d.FileName;
 
-    QStringList zeilen;
-    if (!TextdateiLesen(pfad, zeilen)) {
+    // The whole file is checked before anything changes or is asked.
+    const Importpruefung p = PunkteDateiLesen(pfad);
+    switch (p.ergebnis) {
+    case Importpruefung::Ergebnis::Gueltig:
+        break;
+    case Importpruefung::Ergebnis::Unlesbar:
         MsgBox(QStringLiteral("Die Datei ") + pfad + QStringLiteral(" konnte nicht gelesen werden!"));
         return;
-    }
-    // The whole file is checked before anything changes or is asked.
-    const Importpruefung p = PunkteImportPruefen(zeilen);
-    if (p.ergebnis == Importpruefung::Ergebnis::KeineImportdatei) {
+    case Importpruefung::Ergebnis::KeineImportdatei:
         MsgBox(KeineImportdateiText());
         return;
-    }
-    if (p.ergebnis == Importpruefung::Ergebnis::FehlerhafteZeilen) {
-        MsgBox(FehlerhafteZeilenText(p.fehler));
+    case Importpruefung::Ergebnis::FehlerhafteZeilen:
+        MsgBox(FehlerhafteZeilenText(p.fehler, p.fehlerAnzahl));
+        return;
+    case Importpruefung::Ergebnis::ZuVieleZeilen:
+        MsgBox(ZuVieleZeilenText());
         return;
     }
 
     Grid& g = *f.tblPPunkte;
     Zeilenverzeichnis v = VerzeichnisBauen(g, fachId);
-    for (const Importzeile& z : p.zeilen) {
+    for (const Punktezeile& z : p.zeilen) {
         if (PunkteEintragen(g, v, z, slot, false))
             continue;
         const QString frage = QStringLiteral("Der Schüler ") + z.name +
