@@ -12,6 +12,15 @@ cmake -S . -B build-test -DCMAKE_BUILD_TYPE=Debug -DLK_SANITIZE=ON >/dev/null
 cmake --build build-test -j"$(nproc)"
 (cd build-test && ctest -j"$(nproc)" --output-on-failure)
 
+# The program linked with link-time optimisation, where the linker sees every type: two
+# different types of one name (which crash at run time when one's inline destructor
+# runs on the other) fail the build. Unoptimised, as only the check at the link counts.
+cmake -S . -B build-lto -DCMAKE_BUILD_TYPE= -DLK_TESTS=OFF -DCMAKE_INTERPROCEDURAL_OPTIMIZATION=OFF \
+  -DCMAKE_CXX_FLAGS="-O0 -flto=auto -Wodr -Werror=odr" \
+  -DCMAKE_EXE_LINKER_FLAGS="-O0 -flto=auto -Wodr -Werror=odr" >/dev/null
+cmake --build build-lto -j"$(nproc)" --target leistungskontor
+echo "Link-time check: no type is defined twice"
+
 # The database reader's fuzz target runs for a minute where clang can build it.
 if command -v clang++ >/dev/null 2>&1 && [ -d fuzz ] && ls fuzz/*.cpp >/dev/null 2>&1; then
   lk_install libclang-rt-14-dev

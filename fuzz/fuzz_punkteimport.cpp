@@ -25,7 +25,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* daten, size_t groesse)
     const Importpruefung p = PunkteImportPruefen(zeilen);
     if (p.ergebnis == Importpruefung::Ergebnis::FehlerhafteZeilen && !p.zeilen.empty())
         std::abort();
-    for (const Importzeile& z : p.zeilen) {
+    for (const Punktezeile& z : p.zeilen) {
         float wert = 0;
         if (!z.punkte.isEmpty() && (!SingleLesen(z.punkte, wert) || wert < 0 || wert > 200))
             std::abort();

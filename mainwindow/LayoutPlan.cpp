@@ -72,10 +72,10 @@ QRect Anordner::Rechteck(const QString& name) const
     return a_.Plaetze.value(name).Rechteck;
 }
 
-void KnopfreiheAnordnen(Anordner& s, std::initializer_list<Knopf> reihe, double breite)
+void KnopfreiheAnordnen(Anordner& s, std::initializer_list<Reihenknopf> reihe, double breite)
 {
     QString vorher;
-    for (const Knopf& k : reihe) {
+    for (const Reihenknopf& k : reihe) {
         const QString name = QString::fromLatin1(k.Name);
         s.Breite(name, breite);
         if (!vorher.isEmpty())

@@ -87,8 +87,8 @@ private:
 
 // A row of buttons of one width, each starting at the previous one's right edge as
 // read back plus Abstand pixels; the first keeps its Left.
-struct Knopf {
+struct Reihenknopf {
     const char* Name;
     int Abstand;
 };
-void KnopfreiheAnordnen(Anordner& s, std::initializer_list<Knopf> reihe, double breite);
+void KnopfreiheAnordnen(Anordner& s, std::initializer_list<Reihenknopf> reihe, double breite);

@@ -51,7 +51,7 @@ Zeilenverzeichnis VerzeichnisBauen(const Grid& g, int32_t fachId)
 
 // Gives every matching row the points; only class students when nurKlasse is set.
 // Returns whether a row matched.
-bool PunkteEintragen(Grid& g, const Zeilenverzeichnis& v, const Importzeile& z, int slot, bool nurKlasse)
+bool PunkteEintragen(Grid& g, const Zeilenverzeichnis& v, const Punktezeile& z, int slot, bool nurKlasse)
 {
     bool gefunden = false;
     for (int r : v.zeilen.value(z.name)) {
@@ -114,7 +114,7 @@ void PunkteImportieren()
 
     Grid& g = *f.tblPPunkte;
     Zeilenverzeichnis v = VerzeichnisBauen(g, fachId);
-    for (const Importzeile& z : p.zeilen) {
+    for (const Punktezeile& z : p.zeilen) {
         if (PunkteEintragen(g, v, z, slot, false))
             continue;
         const QString frage = QStringLiteral("Der Schüler ") + z.name +

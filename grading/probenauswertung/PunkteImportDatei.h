@@ -15,7 +15,7 @@ bool KopfzeileGueltig(const QString& kopf);
 // Field number of the first "Gesamtpunkte" in the header; 0 when there is none.
 int PunktespalteFinden(const QString& kopf);
 
-struct Importzeile {
+struct Punktezeile {
     QString name;   // "Nachname Vorname"
     QString punkte; // as in the file
 };
@@ -23,7 +23,7 @@ struct Importzeile {
 struct Importpruefung {
     enum class Ergebnis { Gueltig, KeineImportdatei, FehlerhafteZeilen };
     Ergebnis ergebnis = Ergebnis::KeineImportdatei;
-    std::vector<Importzeile> zeilen; // lines to import, in file order (empty names skipped)
+    std::vector<Punktezeile> zeilen; // lines to import, in file order (empty names skipped)
     QStringList fehler;              // "Zeile 3: keine Zahl: abc", ...
 };
 
