@@ -21,19 +21,20 @@ cmake -S . -B build-lto -DCMAKE_BUILD_TYPE= -DLK_TESTS=OFF -DCMAKE_INTERPROCEDUR
 cmake --build build-lto -j"$(nproc)" --target leistungskontor
 echo "Link-time check: no type is defined twice"
 
-# The database reader's fuzz target runs for a minute where clang can build it.
+# Each fuzz target runs for a minute where clang can build it: the database reader, the
+# points import's file check, the phrase library reader, the list import and the
+# parameter file reader. Each keeps its corpus of found inputs in build-fuzz.
 if command -v clang++ >/dev/null 2>&1 && [ -d fuzz ] && ls fuzz/*.cpp >/dev/null 2>&1; then
   lk_install libclang-rt-14-dev
   CXX=clang++ cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DLK_TESTS=OFF -DLK_FUZZ=ON >/dev/null
-  cmake --build build-fuzz -j"$(nproc)" --target fuzz_datenbank
-  mkdir -p build-fuzz/corpus
-  ./build-fuzz/fuzz/fuzz_datenbank -max_total_time=60 -timeout=10 -rss_limit_mb=4096 \
-    build-fuzz/corpus fuzz/corpus 2>&1 | tail -n 5
-  echo "Fuzzing: no crash in 60 seconds"
-  # The points import's file check, likewise for a minute.
-  cmake --build build-fuzz -j"$(nproc)" --target fuzz_punkteimport
-  mkdir -p build-fuzz/corpus-punkte
-  ./build-fuzz/fuzz/fuzz_punkteimport -max_total_time=60 -timeout=10 -rss_limit_mb=4096 \
-    build-fuzz/corpus-punkte fuzz/corpus-punkte 2>&1 | tail -n 5
-  echo "Fuzzing of the points import: no crash in 60 seconds"
+  cmake --build build-fuzz -j"$(nproc)" --target fuzz_datenbank fuzz_punkteimport fuzz_formulierungen \
+    fuzz_importliste fuzz_parameterdatei
+  for ziel in datenbank:corpus punkteimport:corpus-punkte formulierungen:corpus-formulierungen \
+              importliste:corpus-importliste parameterdatei:corpus-parameter; do
+    name=${ziel%%:*} korpus=${ziel#*:}
+    mkdir -p "build-fuzz/$korpus"
+    ./build-fuzz/fuzz/fuzz_$name -max_total_time=60 -timeout=10 -rss_limit_mb=4096 \
+      "build-fuzz/$korpus" "fuzz/$korpus" 2>&1 | tail -n 5
+    echo "Fuzzing of fuzz_$name: no crash in 60 seconds"
+  done
 fi

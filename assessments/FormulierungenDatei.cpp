@@ -8,6 +8,7 @@
 #include "platform/Einstellungen.h"
 #include "platform/Meldung.h"
 #include "platform/Textdatei.h"
+#include "platform/Zeilenleser.h"
 
 namespace {
 const QString Kopfzeile = QStringLiteral("[Beurteilungsvorlagen für Leistungskontor 3.0]");
@@ -50,17 +51,19 @@ bool FormulierungenLesen(const QString& Datei, bool Hinzufuegen)
         Lernbereiche[1].Anzahl = 0;
     }
 
-    QStringList Zeilen;
-    if (!TextdateiLesen(Datei, Zeilen)) {
+    // Line by line, so that a huge or foreign file ends the read at its first faulty line.
+    Zeilenleser Leser(Datei, MaxFormulierungszeilenbytes);
+    if (!Leser.Offen()) {
         FehlerMelden(DateiText(Datei) + QStringLiteral(" konnte nicht gefunden werden!"));
         return false;
     }
 
-    if (Zeilen.isEmpty()) {
+    QString Kopf;
+    bool Abgeschnitten = false;
+    if (!Leser.Naechste(Kopf, Abgeschnitten)) {
         FehlerberichtMelden(Datei, 1, QString());
         return false;
     }
-    const QString& Kopf = Zeilen.front();
     if (Kopf.left(41) != Kopfworte) {
         FehlerMelden(DateiText(Datei) + QStringLiteral(" hat ein ungültiges Format!"));
         return false;
@@ -76,9 +79,14 @@ bool FormulierungenLesen(const QString& Datei, bool Hinzufuegen)
     // Phrases belong to an area of this file; in an appending read they must not slip
     // into the last area that was already loaded.
     bool BereichGelesen = false;
-    for (qsizetype i = 1; i < Zeilen.size(); ++i) {
-        const QString& Zeile = Zeilen.at(i);
-        const int Zeilennummer = int(i + 1);
+    int Zeilennummer = 1;
+    QString Zeile;
+    while (Leser.Naechste(Zeile, Abgeschnitten)) {
+        ++Zeilennummer;
+        if (Abgeschnitten) {
+            FehlerberichtMelden(Datei, Zeilennummer, Zeile.left(FehlerzeileAngezeigt) + QStringLiteral(" …"));
+            return false;
+        }
         if (IstBereichszeile(Zeile)) {
             if (AnzahlLernbereiche >= MaxLernbereiche) {
                 FehlerberichtMelden(Datei, Zeilennummer, Zeile);
@@ -103,6 +111,11 @@ bool FormulierungenLesen(const QString& Datei, bool Hinzufuegen)
             Bereich.Anzahl += 1;
             Bereich.Floskel[Bereich.Anzahl] = Zeile;
         }
+    }
+    // A line that could not be read.
+    if (Leser.Fehler()) {
+        FehlerberichtMelden(Datei, Zeilennummer + 1, QString());
+        return false;
     }
 
     if (!Hinzufuegen) {

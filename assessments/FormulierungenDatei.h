@@ -1,10 +1,17 @@
 #pragma once
 // The phrase library file: reader and writer of the table Lernbereiche.
 #include <QString>
+#include <QtGlobal>
+
+// A line is read up to this many bytes. A longer one is no phrase of a library (the
+// largest library written whole is a few MB) but a damaged or foreign file; it is a
+// faulty line, shown in the error report by its beginning.
+constexpr qsizetype MaxFormulierungszeilenbytes = 64 * 1024;
+constexpr int FehlerzeileAngezeigt = 200;
 
 // Reads a phrase library file; Hinzufuegen = append its learning areas to the loaded ones
 // instead of replacing them. True when the whole file was read; every failure is reported
-// through FehlerMelden.
+// through FehlerMelden. The read stops at the first faulty line.
 bool FormulierungenLesen(const QString& Datei, bool Hinzufuegen);
 
 // Writes the whole library to the file and makes it the library's file. False (with a

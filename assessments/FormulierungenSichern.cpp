@@ -59,20 +59,20 @@ bool FormulierungenSpeichernFragen()
     return FormulierungenSpeichern(Gewaehlt);
 }
 
-void FormulierungenWiederherstellen(const QString& Datei)
+bool FormulierungenWiederherstellen(const QString& Datei)
 {
     if (Datei.size() <= 4 || Datei == Unbenannt)
-        return;
+        return false;
     const QString Sicherung = KopieDaneben(Datei, QStringLiteral(".bak"));
     const QString Fehlerkopie = KopieDaneben(Datei, QStringLiteral("_err.txt"));
     if (!DateiExistiert(Sicherung))
-        return;
+        return false;
 
     const QString Frage = QStringLiteral("Zu Ihren aktuellen Beurteilungsformulierungen existiert eine Sicherheitskopie vom ")
         + DatumUhrzeitText(QFileInfo(Sicherung).lastModified()) + QStringLiteral(".") + CrLf
         + QStringLiteral("Möchten Sie wirklich alle seitdem gemachten Änderungen verwerfen und Sicherheitskopie wiederherstellen?");
     if (MsgBox(Frage, Knoepfe::JaNein, QStringLiteral("Sicherheitsabfrage:")) != Antwort::Ja)
-        return;
+        return false;
 
     // The current file is replaced only once it is safely kept in the "_err.txt" copy.
     const bool Vorhanden = QFileInfo::exists(Datei);
@@ -80,20 +80,21 @@ void FormulierungenWiederherstellen(const QString& Datei)
         FehlerMelden(QStringLiteral("Die Beurteilungsformulierungen wurden nicht wiederhergestellt!") + CrLf
                      + QStringLiteral("Die ursprüngliche Datei ") + Datei + QStringLiteral(" konnte nicht nach ")
                      + Fehlerkopie + QStringLiteral(" kopiert werden."));
-        return;
+        return false;
     }
     if (!DateiKopierenErsetzen(Sicherung, Datei)) {
         FehlerMelden(QStringLiteral("Die Beurteilungsformulierungen wurden nicht wiederhergestellt!") + CrLf
                      + QStringLiteral("Die Sicherheitskopie ") + Sicherung + QStringLiteral(" konnte nicht nach ")
                      + Datei + QStringLiteral(" kopiert werden."));
-        return;
+        return false;
     }
 
-    FormulierungenLesen(Datei, false);
+    const bool Gelesen = FormulierungenLesen(Datei, false);
     Dienste().AnsichtAktualisieren();
 
     QString Meldung = QStringLiteral("Die Beurteilungsformulierungen wurden aus ihrer Sicherheitskopie wiederhergestellt!");
     if (Vorhanden)
         Meldung += CrLf + QStringLiteral("Die ursprüngliche Datei wurde in ") + Fehlerkopie + QStringLiteral(" umbenannt!");
     FehlerMelden(Meldung);
+    return Gelesen;
 }

@@ -7,5 +7,5 @@
 bool FormulierungenSpeichernFragen();
 
 // Offers to restore the library's file from its backup copy (".bak" beside it, see
-// KopieDaneben) and then reads it anew.
-void FormulierungenWiederherstellen(const QString& Datei);
+// KopieDaneben) and then reads it anew. True when the restored file was read whole.
+bool FormulierungenWiederherstellen(const QString& Datei);

@@ -4,12 +4,8 @@
 // the second writing gives the same lines as the first, and the second reading
 // reports nothing.
 #include <QByteArray>
-#include <QCoreApplication>
-#include <QDir>
 #include <QFile>
-#include <QLocale>
 #include <QSet>
-#include <QTemporaryDir>
 
 #include <cstdint>
 #include <cstdio>
@@ -18,14 +14,11 @@
 #include "gradebook/DatenbankLesen.h"
 #include "gradebook/DatenbankSchreiben.h"
 #include "gradebook/Definitionen.h"
+#include "Fuzzumgebung.h"
 #include "platform/Codec1252.h"
-#include "platform/Einstellungen.h"
-#include "platform/Meldung.h"
 #include "platform/Programmordner.h"
 
 namespace {
-
-int meldungen = 0;
 
 QStringList AlsDateiUndZurueck(const QStringList& zeilen)
 {
@@ -55,21 +48,7 @@ bool RundlaufPruefbar()
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
-    static int argc = 1;
-    static char name[] = "fuzz_datenbank";
-    static char* argv[] = {name, nullptr};
-    static QCoreApplication app(argc, argv);
-    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
-    // Settings and error log are written on every input: keep them in memory where possible.
-    static QTemporaryDir ordner(QDir(QStringLiteral("/dev/shm")).exists()
-                                    ? QStringLiteral("/dev/shm/fuzz_datenbank_XXXXXX")
-                                    : QDir::tempPath() + QStringLiteral("/fuzz_datenbank_XXXXXX"));
-    ProgrammOrdnerSetzen(ordner.path());
-    EinstellungenOrtSetzen(ordner.path());
-    MeldungsHookSetzen([](const QString&, Knoepfe, const QString&) {
-        ++meldungen;
-        return Antwort::OK;
-    });
+    FuzzumgebungEinrichten("fuzz_datenbank");
     return 0;
 }
 
@@ -82,8 +61,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* daten, size_t groesse)
     if (DatenbankLesenAusZeilen(pfad, &zeilen) && RundlaufPruefbar()) {
         const QStringList erste = DatenbankZeilen(true);
         const QStringList gelesen = AlsDateiUndZurueck(erste);
-        meldungen = 0;
-        if (!DatenbankLesenAusZeilen(pfad, &gelesen) || meldungen != 0) {
+        Meldungen = 0;
+        if (!DatenbankLesenAusZeilen(pfad, &gelesen) || Meldungen != 0) {
             std::fprintf(stderr, "Geschriebene Datenbank liest nicht ohne Meldung zurück\n");
             std::abort();
         }

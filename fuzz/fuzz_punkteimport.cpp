@@ -30,7 +30,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* daten, size_t groesse)
         if (!z.punkte.isEmpty() && (!SingleLesen(z.punkte, wert) || wert < 0 || wert > 200))
             std::abort();
     }
-    (void)FehlerhafteZeilenText(p.fehler);
+    if (p.fehler.size() > FehlerAngezeigt || p.fehlerAnzahl < p.fehler.size())
+        std::abort();
+    (void)FehlerhafteZeilenText(p.fehler, p.fehlerAnzahl);
     for (int feld = 0; feld < 8 && !zeilen.isEmpty(); ++feld)
         (void)CsvFeld(zeilen.first(), feld);
     return 0;

@@ -2,6 +2,9 @@
 // files, saving, and the backup copy.
 #include <QFileInfo>
 
+#include <algorithm>
+#include <vector>
+
 #include "assessments/FormulierungenDatei.h"
 #include "assessments/FormulierungenSichern.h"
 #include "assessments/floskeln/Floskeln.h"
@@ -34,6 +37,29 @@ QString DateiWaehlen(const QString& Titel)
         return QString();
     return d.FileName;
 }
+
+// The library as it was before a replacing read, with its change mark.
+struct Bibliotheksstand {
+    std::vector<LernbereichSatz> bereiche; // entries 1 to the placeholder behind the last area
+    int16_t anzahl = 0;
+    bool geaendert = false;
+};
+
+Bibliotheksstand StandMerken()
+{
+    Bibliotheksstand s;
+    s.bereiche.assign(Lernbereiche.begin() + 1, Lernbereiche.begin() + AnzahlLernbereiche + 2);
+    s.anzahl = AnzahlLernbereiche;
+    s.geaendert = FormulierungenGeaendert;
+    return s;
+}
+
+void StandZurueck(const Bibliotheksstand& s)
+{
+    std::copy(s.bereiche.begin(), s.bereiche.end(), Lernbereiche.begin() + 1);
+    AnzahlLernbereiche = s.anzahl;
+    FormulierungenGeaendert = s.geaendert;
+}
 }
 
 void FormulierungenNeu()
@@ -61,8 +87,13 @@ void frmMain::mnuFormulierungenOpen_Click()
     const QString datei = DateiWaehlen(QStringLiteral("Öffnen"));
     if (datei.isEmpty())
         return;
-    if (!FormulierungenLesen(datei, false))
-        FormulierungenWiederherstellen(datei);
+    // A read that fails midway would leave part of the chosen file loaded under the name
+    // of the library opened before, and a save would write it over that file. So the
+    // library loaded before comes back, unless the backup offered after the failure was
+    // taken and read.
+    const Bibliotheksstand vorher = StandMerken();
+    if (!FormulierungenLesen(datei, false) && !FormulierungenWiederherstellen(datei))
+        StandZurueck(vorher);
     FloskelbaumFuellen();
 }
 

@@ -13,7 +13,6 @@
 #include "mainwindow/schuelerliste/dlgNeuerSchueler2.h"
 #include "platform/Dialog.h"
 #include "platform/Meldung.h"
-#include "platform/Textdatei.h"
 #include "platform/steuerelemente/ComboBox.h"
 #include "platform/steuerelemente/Grid.h"
 
@@ -96,19 +95,22 @@ void PunkteImportieren()
         return;
     const QString pfad = d.FileName;
 
-    QStringList zeilen;
-    if (!TextdateiLesen(pfad, zeilen)) {
+    // The whole file is checked before anything changes or is asked.
+    const Importpruefung p = PunkteDateiLesen(pfad);
+    switch (p.ergebnis) {
+    case Importpruefung::Ergebnis::Gueltig:
+        break;
+    case Importpruefung::Ergebnis::Unlesbar:
         MsgBox(QStringLiteral("Die Datei ") + pfad + QStringLiteral(" konnte nicht gelesen werden!"));
         return;
-    }
-    // The whole file is checked before anything changes or is asked.
-    const Importpruefung p = PunkteImportPruefen(zeilen);
-    if (p.ergebnis == Importpruefung::Ergebnis::KeineImportdatei) {
+    case Importpruefung::Ergebnis::KeineImportdatei:
         MsgBox(KeineImportdateiText());
         return;
-    }
-    if (p.ergebnis == Importpruefung::Ergebnis::FehlerhafteZeilen) {
-        MsgBox(FehlerhafteZeilenText(p.fehler));
+    case Importpruefung::Ergebnis::FehlerhafteZeilen:
+        MsgBox(FehlerhafteZeilenText(p.fehler, p.fehlerAnzahl));
+        return;
+    case Importpruefung::Ergebnis::ZuVieleZeilen:
+        MsgBox(ZuVieleZeilenText());
         return;
     }
 

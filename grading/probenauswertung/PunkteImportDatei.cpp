@@ -1,6 +1,9 @@
 #include "grading/probenauswertung/PunkteImportDatei.h"
 
+#include <utility>
+
 #include "platform/Zahlen.h"
+#include "platform/Zeilenleser.h"
 
 namespace {
 const QString Kopf = QStringLiteral("Nachname;Vorname;Matrikelnummer;Kennung;");
@@ -65,61 +68,129 @@ QString KeineImportdateiText()
     return QStringLiteral("Diese Datei ist keine gültige Import-Datei der Notenkorrektursoftware 'Bewerter-Bruno'!");
 }
 
-Importpruefung PunkteImportPruefen(const QStringList& zeilen)
-{
-    Importpruefung p;
-    const QString kopf = zeilen.isEmpty() ? QString() : zeilen.first();
-    const int spalte = PunktespalteFinden(kopf);
-    // Without a points column no field may be taken for the points.
-    if (!KopfzeileGueltig(kopf) || spalte == 0)
-        return p;
+namespace {
+// The check line by line, so that the file reader can stop as soon as the answer is known.
+class Pruefung {
+public:
+    // False when the header is no header of an import file.
+    bool Kopf(const QString& kopf, bool abgeschnitten)
+    {
+        spalte_ = PunktespalteFinden(kopf);
+        // Without a points column no field may be taken for the points.
+        return !abgeschnitten && KopfzeileGueltig(kopf) && spalte_ != 0;
+    }
 
-    for (qsizetype i = 1; i < zeilen.size(); ++i) {
-        const QString& zeile = zeilen[i];
-        const QString nummer = QStringLiteral("Zeile %1: ").arg(i + 1);
+    // Line nummer (the header is line 1); false when the file has more students than can be held.
+    bool Zeile(const QString& zeile, qsizetype nummer, bool abgeschnitten)
+    {
         const QString nachname = CsvFeld(zeile, 1);
         const QString vorname = CsvFeld(zeile, 2);
-        if (nachname.isEmpty() && vorname.isEmpty() && !HatSteuerzeichen(zeile))
-            continue;
-        if (HatSteuerzeichen(zeile)) {
-            p.fehler << nummer + QStringLiteral("Steuerzeichen");
-            continue;
+        if (!abgeschnitten && nachname.isEmpty() && vorname.isEmpty() && !HatSteuerzeichen(zeile))
+            return true;
+        if (++schueler_ > MaxPunktezeilen) {
+            p_.ergebnis = Importpruefung::Ergebnis::ZuVieleZeilen;
+            p_.zeilen.clear();
+            return false;
         }
-        if (Felder(zeile) < spalte) {
-            p.fehler << nummer + QStringLiteral("keine Punktespalte");
-            continue;
+        const QString punkte = CsvFeld(zeile, spalte_);
+        const QString fehler = Fehler(zeile, abgeschnitten, nachname, vorname, punkte);
+        if (!fehler.isEmpty()) {
+            if (p_.fehler.size() < FehlerAngezeigt)
+                p_.fehler << QStringLiteral("Zeile %1: ").arg(nummer) + fehler;
+            ++p_.fehlerAnzahl;
+            p_.zeilen.clear(); // nothing is imported from a file with bad lines
+        } else if (p_.fehlerAnzahl == 0) {
+            p_.zeilen.push_back({nachname + QLatin1Char(' ') + vorname, punkte});
         }
-        const QString punkte = CsvFeld(zeile, spalte);
+        return true;
+    }
+
+    Importpruefung Ergebnis()
+    {
+        if (p_.ergebnis != Importpruefung::Ergebnis::ZuVieleZeilen)
+            p_.ergebnis = p_.fehlerAnzahl == 0 ? Importpruefung::Ergebnis::Gueltig : Importpruefung::Ergebnis::FehlerhafteZeilen;
+        return std::move(p_);
+    }
+
+private:
+    QString Fehler(const QString& zeile, bool abgeschnitten, const QString& nachname, const QString& vorname,
+                   const QString& punkte) const
+    {
+        if (abgeschnitten)
+            return QStringLiteral("Zeile zu lang");
+        if (HatSteuerzeichen(zeile))
+            return QStringLiteral("Steuerzeichen");
+        if (Felder(zeile) < spalte_)
+            return QStringLiteral("keine Punktespalte");
+        if (nachname.size() > MaxPunktefeld || vorname.size() > MaxPunktefeld)
+            return QStringLiteral("Name zu lang");
+        if (punkte.size() > MaxPunktefeld)
+            return QStringLiteral("Punkte zu lang");
         if (!punkte.isEmpty()) {
             float wert = 0;
-            if (!SingleLesen(punkte, wert)) {
-                p.fehler << nummer + QStringLiteral("keine Zahl: ") + punkte;
-                continue;
-            }
-            if (wert < 0) {
-                p.fehler << nummer + QStringLiteral("negative Punkte: ") + punkte;
-                continue;
-            }
-            if (wert > 200) {
-                p.fehler << nummer + QStringLiteral("mehr als 200 Punkte: ") + punkte;
-                continue;
-            }
+            if (!SingleLesen(punkte, wert))
+                return QStringLiteral("keine Zahl: ") + punkte;
+            if (wert < 0)
+                return QStringLiteral("negative Punkte: ") + punkte;
+            if (wert > 200)
+                return QStringLiteral("mehr als 200 Punkte: ") + punkte;
         }
-        p.zeilen.push_back({nachname + QLatin1Char(' ') + vorname, punkte});
+        return QString();
     }
-    p.ergebnis = p.fehler.isEmpty() ? Importpruefung::Ergebnis::Gueltig : Importpruefung::Ergebnis::FehlerhafteZeilen;
-    if (!p.fehler.isEmpty())
-        p.zeilen.clear();
-    return p;
+
+    Importpruefung p_;
+    int spalte_ = 0;
+    qsizetype schueler_ = 0; // lines with a name so far
+};
 }
 
-QString FehlerhafteZeilenText(const QStringList& fehler)
+Importpruefung PunkteImportPruefen(const QStringList& zeilen)
 {
-    constexpr int Hoechstens = 20;
+    Pruefung p;
+    if (!p.Kopf(zeilen.isEmpty() ? QString() : zeilen.first(), false))
+        return Importpruefung{};
+    for (qsizetype i = 1; i < zeilen.size(); ++i)
+        if (!p.Zeile(zeilen[i], i + 1, zeilen[i].size() > MaxPunktezeilenbytes))
+            break;
+    return p.Ergebnis();
+}
+
+Importpruefung PunkteDateiLesen(const QString& pfad)
+{
+    Importpruefung unlesbar;
+    unlesbar.ergebnis = Importpruefung::Ergebnis::Unlesbar;
+    Zeilenleser leser(pfad, MaxPunktezeilenbytes);
+    if (!leser.Offen())
+        return unlesbar;
+    QString zeile;
+    bool abgeschnitten = false;
+    Pruefung p;
+    // An empty file has an empty header.
+    if (!leser.Naechste(zeile, abgeschnitten) && leser.Fehler())
+        return unlesbar;
+    if (!p.Kopf(zeile, abgeschnitten))
+        return Importpruefung{};
+    for (qsizetype nummer = 2; leser.Naechste(zeile, abgeschnitten); ++nummer)
+        if (!p.Zeile(zeile, nummer, abgeschnitten))
+            break;
+    if (leser.Fehler())
+        return unlesbar;
+    return p.Ergebnis();
+}
+
+QString FehlerhafteZeilenText(const QStringList& fehler, qsizetype anzahl)
+{
     QString text = QStringLiteral("Die Punkte wurden nicht importiert. Fehlerhafte Zeilen:");
-    for (qsizetype i = 0; i < fehler.size() && i < Hoechstens; ++i)
+    for (qsizetype i = 0; i < fehler.size() && i < FehlerAngezeigt; ++i)
         text += QLatin1Char('\r') + fehler[i];
-    if (fehler.size() > Hoechstens)
-        text += QLatin1Char('\r') + QStringLiteral("… und %1 weitere").arg(fehler.size() - Hoechstens);
+    if (anzahl > FehlerAngezeigt)
+        text += QLatin1Char('\r') + QStringLiteral("… und %1 weitere").arg(anzahl - FehlerAngezeigt);
     return text;
+}
+
+QString ZuVieleZeilenText()
+{
+    return QStringLiteral("Die Punkte wurden nicht importiert. Die Datei enthält mehr als %1 Schüler, so viele kann die "
+                          "Leistungskontor nicht aufnehmen.")
+        .arg(MaxPunktezeilen);
 }

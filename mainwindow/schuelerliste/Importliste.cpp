@@ -5,13 +5,12 @@
 
 #include "gradebook/Definitionen.h"
 #include "platform/Codec1252.h"
+#include "platform/Zeilenleser.h"
 
 namespace {
-// A list of 199 lines is small; this bound keeps a huge file from filling the memory.
-constexpr qint64 MaxListenBytes = 16 * 1024 * 1024;
-
-QString FeldBereinigen(QString feld)
+QString FeldBereinigen(QStringView text)
 {
+    QString feld = text.toString();
     for (QChar& c : feld)
         if (c == u'\t' || c == u'\r' || c == u'\n')
             c = u' ';
@@ -63,28 +62,26 @@ QStringList ImportDatenspalten(const Importmaske& maske)
 Importzeile ImportzeileZerlegen(const QString& zeile, const Importmaske& maske)
 {
     Importzeile z;
-    QString rest = zeile;
+    QStringView rest(zeile); // a view: the line is walked once, never copied
     for (qsizetype k = 0; k < maske.Schluesselwoerter.size(); ++k) {
         const QString& trenner = maske.Trenner[k];
         const qsizetype pos = trenner.isEmpty() ? -1 : rest.indexOf(trenner);
-        QString feld;
+        QStringView feld = rest;
         if (pos < 0) {
-            feld = rest;
-            rest.clear();
+            rest = QStringView();
         } else {
-            feld = rest.left(pos);
-            rest = rest.mid(pos + trenner.size());
+            feld = rest.first(pos);
+            rest = rest.sliced(pos + trenner.size());
         }
-        feld = FeldBereinigen(feld);
         switch (FeldartVon(maske.Schluesselwoerter[k])) {
         case Feldart::Vorname:
-            z.Name = z.Name.isEmpty() ? feld : z.Name + u' ' + feld;
+            z.Name = z.Name.isEmpty() ? FeldBereinigen(feld) : z.Name + u' ' + FeldBereinigen(feld);
             break;
         case Feldart::Name:
-            z.Name = z.Name.isEmpty() ? feld : feld + u' ' + z.Name;
+            z.Name = z.Name.isEmpty() ? FeldBereinigen(feld) : FeldBereinigen(feld) + u' ' + z.Name;
             break;
         case Feldart::Daten:
-            z.Daten.append(feld);
+            z.Daten.append(FeldBereinigen(feld));
             break;
         case Feldart::Ueberspringen:
             break;
@@ -98,24 +95,21 @@ Listenstatus ImportlisteEinlesen(const QString& pfad, QStringList& zeilen)
     zeilen.clear();
     if (pfad.isEmpty() || !QFileInfo(pfad).isFile())
         return Listenstatus::KeineDatei;
-    QFile datei(pfad);
-    if (!datei.open(QIODevice::ReadOnly))
+    Zeilenleser leser(pfad, MaxImportzeilenbytes);
+    if (!leser.Offen())
         return Listenstatus::Unlesbar;
-    const QByteArray bytes = datei.read(MaxListenBytes);
-    if (datei.error() != QFileDevice::NoError)
+    QByteArray bytes;
+    bool abgeschnitten = false;
+    while (zeilen.size() < MaxImportzeilen && leser.Naechste(bytes, abgeschnitten)) {
+        if (bytes.contains('\0')) {
+            zeilen.clear();
+            return Listenstatus::KeinText;
+        }
+        zeilen.append(abgeschnitten ? Windows1252Dekodieren(bytes) + Kuerzungszeichen : Windows1252Dekodieren(bytes));
+    }
+    if (leser.Fehler()) {
+        zeilen.clear();
         return Listenstatus::Unlesbar;
-    if (bytes.contains('\0'))
-        return Listenstatus::KeinText;
-    qsizetype anfang = 0;
-    while (anfang < bytes.size() && zeilen.size() < MaxImportzeilen) {
-        qsizetype ende = bytes.indexOf('\n', anfang);
-        const qsizetype naechste = ende < 0 ? bytes.size() : ende + 1;
-        if (ende < 0)
-            ende = bytes.size();
-        if (ende > anfang && bytes[ende - 1] == '\r')
-            --ende;
-        zeilen.append(Windows1252Dekodieren(bytes.mid(anfang, ende - anfang)));
-        anfang = naechste;
     }
     return Listenstatus::Gelesen;
 }

@@ -8,6 +8,10 @@
 constexpr int MaxSchluesselwoerter = 50;
 // Only the first lines of a list are read.
 constexpr int MaxImportzeilen = 199;
+// A line is read up to this many bytes, far beyond a student with all data fields; a
+// longer one (a file picked by mistake) is cut there and marked with Kuerzungszeichen.
+constexpr qsizetype MaxImportzeilenbytes = 4096;
+inline const QString Kuerzungszeichen = QStringLiteral("…");
 
 struct Importmaske {
     QStringList Schluesselwoerter; // in mask order, each may be empty ("%%")
@@ -33,15 +37,17 @@ struct Importzeile {
     QString Name;       // "surname first name" whatever order the mask gives the two
     QStringList Daten;  // one text per data column, in the order of ImportDatenspalten
 };
-// Splits a line by the mask: each field ends at its separator's first occurrence; a
-// keyword without separator, or whose separator is missing, takes the rest of the line.
+// Splits a line by the mask in one pass: each field ends at its separator's first
+// occurrence; a keyword without separator, or whose separator is missing, takes the rest
+// of the line.
 // TABs and line breaks inside a field become blanks (the database file separates by them).
 Importzeile ImportzeileZerlegen(const QString& zeile, const Importmaske& maske);
 
 enum class Listenstatus { Gelesen, KeineDatei, Unlesbar, KeinText };
-// Reads the first MaxImportzeilen lines of a Windows-1252 list (CR LF or LF line ends).
-// KeineDatei for an empty path or no file there; Unlesbar when it cannot be opened or
-// read; KeinText for a file holding NUL bytes (a picture, a spreadsheet, ...).
+// Reads the first MaxImportzeilen lines of a Windows-1252 list (CR LF, LF or CR line
+// ends), each cut at MaxImportzeilenbytes with the mark appended. KeineDatei for an empty
+// path or no file there; Unlesbar when it cannot be opened or read; KeinText for a file
+// whose lines read hold NUL bytes (a picture, a spreadsheet, ...).
 Listenstatus ImportlisteEinlesen(const QString& pfad, QStringList& zeilen);
 // The message for Unlesbar and KeinText.
 QString ImportlisteFehlerText(Listenstatus status, const QString& pfad);

@@ -1,4 +1,5 @@
 // The phrase library menu with each answer of its questions and dialogs.
+#include <QDateTime>
 #include <QFile>
 
 #include "Reiterhilfe.h"
@@ -124,5 +125,77 @@ TEST_F(Reiter4, SicherheitskopieUndWiederherstellen)
     }
     EXPECT_EQ(DateiBytes(TestDatei(QStringLiteral("Deutsch.bak"))), DateiBytes(datei));
     EXPECT_TRUE(DateiBytes(datei).contains("[Rechnen]"));
+}
+// A library that fails to read midway leaves the library loaded before, unless its
+// backup is taken: a later save must not write the part read over the other file.
+TEST_F(Reiter4, FehlgeschlagenesOeffnenBehaeltDieBibliothek)
+{
+    const QString a = TestDatei(QStringLiteral("A.txt"));
+    const QString b2 = TestDatei(QStringLiteral("B.txt"));
+    const QByteArray aBytes = Kopf + "[Sport]\r\n+ ***** l\xE4uft schnell.\r\n";
+    QByteArray bBytes = Kopf + "[Kunst]\r\n";
+    for (int i = 1; i <= KapazitaetFloskeln + 1; ++i)
+        bBytes += "o ***** malt Bild " + QByteArray::number(i) + ".\r\n";
+    DateiBytesSchreiben(a, aBytes);
+    DateiBytesSchreiben(b2, bBytes);
+    const QString sicherung = TestDatei(QStringLiteral("B.bak"));
+    DateiBytesSchreiben(sicherung, Kopf + "[Werken]\r\n- ***** s\xE4gt schief.\r\n");
+    {
+        QFile f(sicherung);
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(f.setFileTime(QDateTime(QDate(2006, 12, 13), QTime(14, 18, 5)), QFileDevice::FileModificationTime));
+    }
+    const QString bericht = QStringLiteral("Fehler beim Einlesen der Beurteilungsvorlagen!\r\n"
+                                           "Die BeurteilungsFormulierungen-Datei %1 ist beschädigt oder hat ungültige Daten!\r\n\r\n"
+                                           "Fehlerindizien:\r\n"
+                                           "--------------------------------------------------\r\n"
+                                           "fehlerhafte Zeile in der Datei :  203\r\n"
+                                           "Der Fehler liegt im 1. Lernbereich.\r\n"
+                                           "fehlerhafte Zeile:\r\n"
+                                           " -------------------\r\n"
+                                           "o ***** malt Bild 201.")
+                                .arg(b2);
+    const QString frage = QStringLiteral("Zu Ihren aktuellen Beurteilungsformulierungen existiert eine Sicherheitskopie vom "
+                                         "13.12.2006 14:18:05.\r\nMöchten Sie wirklich alle seitdem gemachten Änderungen "
+                                         "verwerfen und Sicherheitskopie wiederherstellen?");
+    {
+        DialogSkript d;
+        d.Datei(a);
+        f->mnuFormulierungenOpen_Click();
+    }
+    {
+        DialogSkript d;
+        d.Datei(b2);
+        MeldungsSkript m;
+        m.Erwarte(bericht);
+        m.Erwarte(frage, Antwort::Nein, QStringLiteral("Sicherheitsabfrage:"));
+        f->mnuFormulierungenOpen_Click();
+    }
+    EXPECT_EQ(AnzahlLernbereiche, 1);
+    EXPECT_EQ(Lernbereiche[1].Anzahl, 1);
+    EXPECT_EQ(Lernbereiche[2].Anzahl, 0);
+    EXPECT_EQ(b->NodeText(1), "Sport");
+    EXPECT_EQ(GetSetting(Setting, QString()), a);
+    EXPECT_FALSE(FormulierungenGeaendert);
+    f->mnuFormulierungenSave_Click();
+    EXPECT_EQ(DateiBytes(a), aBytes);
+    EXPECT_EQ(DateiBytes(b2), bBytes);
+
+    // The backup taken: the restored file is the library now.
+    {
+        DialogSkript d;
+        d.Datei(b2);
+        MeldungsSkript m;
+        m.Erwarte(bericht);
+        m.Erwarte(frage, Antwort::Ja, QStringLiteral("Sicherheitsabfrage:"));
+        m.Erwarte(QStringLiteral("Die Beurteilungsformulierungen wurden aus ihrer Sicherheitskopie wiederhergestellt!\r\n"
+                                 "Die ursprüngliche Datei wurde in ")
+                  + TestDatei(QStringLiteral("B_err.txt")) + QStringLiteral(" umbenannt!"));
+        f->mnuFormulierungenOpen_Click();
+    }
+    EXPECT_EQ(AnzahlLernbereiche, 1);
+    EXPECT_EQ(b->NodeText(1), "Werken");
+    EXPECT_EQ(GetSetting(Setting, QString()), b2);
+    EXPECT_EQ(DateiBytes(a), aBytes);
 }
 }

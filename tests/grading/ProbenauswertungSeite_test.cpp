@@ -455,4 +455,19 @@ TEST_F(ProbenSeite, ImportMitFehlernAendertNichts)
     dialoge.Datei(TestDatei(QStringLiteral("fehlt.csv")));
     meldungen.Erwarte(QStringLiteral("Die Datei ") + TestDatei(QStringLiteral("fehlt.csv")) + QStringLiteral(" konnte nicht gelesen werden!"));
     PunkteImportieren();
+
+    // One student more than the program can hold: refused before any line is taken or asked about.
+    QStringList viele{QStringLiteral("Nachname;Vorname;Matrikelnummer;Kennung;Gesamtpunkte"), QStringLiteral("Zorn;Max;1;a;28")};
+    for (int i = 1; i <= KapazitaetSchueler; ++i)
+        viele << QStringLiteral("Fremd%1;Frieda;%1;c;20").arg(i);
+    ASSERT_TRUE(TextdateiSchreiben(TestDatei(QStringLiteral("viele.csv")), viele));
+    dialoge.Datei(TestDatei(QStringLiteral("viele.csv")));
+    meldungen.Erwarte(QStringLiteral("Die Punkte wurden nicht importiert. Die Datei enthält mehr als 5001 Schüler, so viele kann "
+                                     "die Leistungskontor nicht aufnehmen."));
+    PunkteImportieren();
+    meldungen.PruefeAlleGezeigt();
+    EXPECT_EQ(Noten[0].P[1], QStringLiteral("17"));
+    EXPECT_EQ(g().TextMatrix(zeileVon(QStringLiteral("Zorn Max")), 1), QStringLiteral("17"));
+    EXPECT_EQ(AnzahlSchueler, 3);
+    EXPECT_FALSE(DatenGeaendert);
 }

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <QFile>
+
+#include "common/Testumgebung.h"
 #include "grading/probenauswertung/PunkteImportDatei.h"
 
 namespace {
@@ -70,9 +73,74 @@ TEST(ImportDateiPruefung, FehlerhafteZeilenVerhindernDenImport)
     QStringList viele;
     for (int i = 0; i < 25; ++i)
         viele << QStringLiteral("Zeile %1: keine Zahl: x").arg(i + 2);
-    const QString text = FehlerhafteZeilenText(viele);
+    const QString text = FehlerhafteZeilenText(viele, viele.size());
     EXPECT_TRUE(text.startsWith(QStringLiteral("Die Punkte wurden nicht importiert. Fehlerhafte Zeilen:\rZeile 2: keine Zahl: x\r")));
     EXPECT_TRUE(text.contains(QStringLiteral("Zeile 21:")));
     EXPECT_FALSE(text.contains(QStringLiteral("Zeile 22:")));
     EXPECT_TRUE(text.endsWith(QStringLiteral("\r… und 5 weitere")));
+}
+
+namespace {
+// A points file of the header and the given lines, each ended by CR LF.
+QString PunktedateiSchreiben(const QString& name, const QByteArray& inhalt)
+{
+    const QString pfad = TestDatei(name);
+    QFile f(pfad);
+    EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(inhalt);
+    return pfad;
+}
+
+QByteArray Schuelerzeilen(int anzahl)
+{
+    QByteArray b = Kopf.toLatin1() + "\r\n";
+    for (int i = 0; i < anzahl; ++i)
+        b += "Name" + QByteArray::number(i) + ";Vorname;1;k;;;12\r\n";
+    return b;
+}
+}
+
+// A file picked by mistake is refused as soon as that shows: more students than the
+// table holds, or a line or field longer than the program could have stored.
+TEST(ImportDateiPruefung, DateiGrenzen)
+{
+    Importpruefung p = PunkteDateiLesen(PunktedateiSchreiben(QStringLiteral("voll.csv"), Schuelerzeilen(MaxPunktezeilen) + "\r\n;;\r\n"));
+    EXPECT_EQ(p.ergebnis, Importpruefung::Ergebnis::Gueltig);
+    EXPECT_EQ(p.zeilen.size(), size_t(MaxPunktezeilen));
+    EXPECT_EQ(p.zeilen.back().name, QStringLiteral("Name5000 Vorname"));
+
+    p = PunkteDateiLesen(PunktedateiSchreiben(QStringLiteral("zuviel.csv"), Schuelerzeilen(MaxPunktezeilen + 1)));
+    EXPECT_EQ(p.ergebnis, Importpruefung::Ergebnis::ZuVieleZeilen);
+    EXPECT_TRUE(p.zeilen.empty());
+    EXPECT_EQ(ZuVieleZeilenText(), QStringLiteral("Die Punkte wurden nicht importiert. Die Datei enthält mehr als 5001 Schüler, "
+                                                  "so viele kann die Leistungskontor nicht aufnehmen."));
+    // Bad lines do not hide the count.
+    EXPECT_EQ(PunkteImportPruefen(QString::fromLatin1(Schuelerzeilen(MaxPunktezeilen + 1).replace(";12\r", ";x\r")).split("\r\n")).ergebnis,
+              Importpruefung::Ergebnis::ZuVieleZeilen);
+
+    const QByteArray langerName(MaxPunktefeld + 1, 'n');
+    const QByteArray langePunkte = "1" + QByteArray(MaxPunktefeld, '0');
+    const QByteArray langeZeile = "Lang;Zeile;1;k;;;3;" + QByteArray(MaxPunktezeilenbytes, 'x');
+    p = PunkteDateiLesen(PunktedateiSchreiben(QStringLiteral("lang.csv"), Kopf.toLatin1() + "\r\nBerg;Tim;1;k;;;3\r\n" + langerName
+                                                                             + ";Eva;2;k;;;4\r\nZorn;" + langerName + ";3;k;;;5\r\nAdler;Eva;4;k;;;"
+                                                                             + langePunkte + "\r\n" + langeZeile + "\r\nAlt;Otto;5;k;;;abc"));
+    EXPECT_EQ(p.ergebnis, Importpruefung::Ergebnis::FehlerhafteZeilen);
+    EXPECT_TRUE(p.zeilen.empty());
+    EXPECT_EQ(p.fehler, (QStringList{"Zeile 3: Name zu lang", "Zeile 4: Name zu lang", "Zeile 5: Punkte zu lang",
+                                     "Zeile 6: Zeile zu lang", "Zeile 7: keine Zahl: abc"}));
+
+    // A header too long to be one, and a file that is not there.
+    EXPECT_EQ(PunkteDateiLesen(PunktedateiSchreiben(QStringLiteral("kopf.csv"), Kopf.toLatin1() + QByteArray(MaxPunktezeilenbytes, ';')))
+                  .ergebnis,
+              Importpruefung::Ergebnis::KeineImportdatei);
+    EXPECT_EQ(PunkteDateiLesen(TestDatei(QStringLiteral("fehlt.csv"))).ergebnis, Importpruefung::Ergebnis::Unlesbar);
+
+    // Only the first bad lines are kept; the message counts the others.
+    QByteArray fehlerhaft = Kopf.toLatin1() + "\r\n";
+    for (int i = 0; i < 3000; ++i)
+        fehlerhaft += "Meier;Anna;1;k;;;abc\r\n";
+    p = PunkteDateiLesen(PunktedateiSchreiben(QStringLiteral("fehler.csv"), fehlerhaft));
+    EXPECT_EQ(p.fehler.size(), FehlerAngezeigt);
+    EXPECT_EQ(p.fehlerAnzahl, 3000);
+    EXPECT_TRUE(FehlerhafteZeilenText(p.fehler, p.fehlerAnzahl).endsWith(QStringLiteral("\rZeile 21: keine Zahl: abc\r… und 2980 weitere")));
 }

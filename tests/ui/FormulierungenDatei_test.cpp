@@ -211,6 +211,9 @@ TEST_F(FormulierungenDateiTest, LesefehlerWerdenMitDenVorgegebenenTextenGemeldet
         {"Floskel vor dem ersten Bereich", Kopf + "+ ohne Bereich\r\n[A]\r\n", Bericht(p, 2, 0, "+ ohne Bereich"), {}},
         {"hundertster Lernbereich", Kopf + Bereiche(100), Bericht(p, 101, 99, "[B100]"), neunundneunzig},
         {"201. Floskel", Kopf + "[A]\r\n" + Floskeln(201), Bericht(p, 203, 1, "+ F201"), {{"A", zweihundert}}},
+        // A line longer than any phrase is a damaged file; the report shows its beginning.
+        {"zu lange Zeile", Kopf + "[A]\r\n+ kurz\r\n+ " + QByteArray(MaxFormulierungszeilenbytes, 'x') + "\r\n[B]\r\n",
+         Bericht(p, 4, 1, "+ " + QString(FehlerzeileAngezeigt - 2, u'x') + QStringLiteral(" …")), {{"A", {"+ kurz"}}}},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.name);

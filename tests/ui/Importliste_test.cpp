@@ -126,5 +126,12 @@ TEST_F(Importliste, DateiLesen)
     EXPECT_EQ(ImportlisteEinlesen(TestDatei(QStringLiteral("fehlt.txt")), zeilen), Listenstatus::KeineDatei);
     EXPECT_EQ(ImportlisteEinlesen(QString(), zeilen), Listenstatus::KeineDatei);
     EXPECT_EQ(ImportlisteEinlesen(TestOrdner(), zeilen), Listenstatus::KeineDatei); // a folder
+
+    // A line beyond the bound is cut and marked; the next line is read as usual.
+    EXPECT_EQ(ImportlisteEinlesen(schreiben("Kern;Udo\r\n" + QByteArray(MaxImportzeilenbytes + 10, 'x') + "\r\nLang;Ida"), zeilen),
+              Listenstatus::Gelesen);
+    ASSERT_EQ(zeilen.size(), 3);
+    EXPECT_EQ(zeilen[1], QString(MaxImportzeilenbytes, u'x') + Kuerzungszeichen);
+    EXPECT_EQ(zeilen[2], QStringLiteral("Lang;Ida"));
 }
 }

@@ -247,4 +247,28 @@ TEST_F(ListenImport, MaskeWirdNach1500msEinmalAngewandt)
     EXPECT_EQ(g.TextMatrix(1, 0), QStringLiteral("ja"));
     EXPECT_FALSE(dlg.timTimer->Enabled());
 }
+// A file with a huge line (picked by mistake) shows it cut with a mark in the preview.
+TEST_F(ListenImport, UeberlangeZeileGekuerzt)
+{
+    QFile f(liste);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("Kern, Udo, m, rk\r\nLang, Ida, w, " + QByteArray(20 * MaxImportzeilenbytes, 'x') + "\r\n");
+    f.close();
+    DialogSkript dialoge;
+    dialoge.Modal("dlgImport", [&](QDialog& d) {
+        auto& dlg = static_cast<dlgImport&>(d);
+        dlg.btOpen->click();
+        const Grid& g = *dlg.tblImport;
+        ASSERT_EQ(g.Rows(), 3);
+        EXPECT_EQ(zeile(g, 1), QStringList({"nein", "Kern Udo", "m", "rk"}));
+        EXPECT_EQ(g.TextMatrix(2, 1), QStringLiteral("Lang Ida"));
+        EXPECT_EQ(g.TextMatrix(2, 2), QStringLiteral("w"));
+        EXPECT_EQ(g.TextMatrix(2, 3), QString(MaxImportzeilenbytes - 14, u'x') + Kuerzungszeichen);
+        dlg.btAbbruch->click();
+    });
+    dialoge.Datei(liste);
+    ImportZeigen();
+    dialoge.PruefeAlleGezeigt();
+    EXPECT_EQ(AnzahlSchueler, 3);
+}
 }

@@ -1,0 +1,103 @@
+#include "platform/Zeilenleser.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "platform/Codec1252.h"
+
+namespace {
+constexpr qsizetype Blockgroesse = 64 * 1024;
+}
+
+Zeilenleser::Zeilenleser(const QString& pfad, qsizetype maxZeilenbytes)
+    : datei_(pfad), grenze_(std::max<qsizetype>(maxZeilenbytes, 0))
+{
+    offen_ = datei_.open(QIODevice::ReadOnly);
+    dateiende_ = !offen_;
+}
+
+bool Zeilenleser::nachladen()
+{
+    if (dateiende_)
+        return false;
+    puffer_.resize(Blockgroesse);
+    const qint64 n = datei_.read(puffer_.data(), Blockgroesse);
+    if (n < 0)
+        fehler_ = true;
+    if (n <= 0) {
+        puffer_.clear();
+        dateiende_ = true;
+        return false;
+    }
+    puffer_.resize(qsizetype(n));
+    pos_ = 0;
+    return true;
+}
+
+bool Zeilenleser::zeileFinden(QByteArrayView& zeile, bool& abgeschnitten)
+{
+    abgeschnitten = false;
+    if (pos_ >= puffer_.size() && !nachladen())
+        return false;
+    if (crZuletzt_) {
+        crZuletzt_ = false;
+        if (puffer_[pos_] == '\n' && ++pos_ >= puffer_.size() && !nachladen())
+            return false;
+    }
+    bool gestueckelt = false; // the line spans blocks and is gathered in stuecke_
+    for (;;) {
+        const char* anfang = puffer_.constData() + pos_;
+        const char* ende = puffer_.constData() + puffer_.size();
+        const char* p = anfang;
+        while (p < ende && *p != '\n' && *p != '\r')
+            ++p;
+        const qsizetype stueck = p - anfang;
+        if (p < ende && !gestueckelt) {
+            // The usual case: the whole line lies in the block and is not copied.
+            abgeschnitten = stueck > grenze_;
+            zeile = QByteArrayView(anfang, std::min(stueck, grenze_));
+            crZuletzt_ = *p == '\r';
+            pos_ += stueck + 1;
+            return true;
+        }
+        if (!gestueckelt) {
+            stuecke_.resize(0);
+            gestueckelt = true;
+        }
+        const qsizetype platz = grenze_ - stuecke_.size();
+        if (stueck > platz)
+            abgeschnitten = true;
+        if (platz > 0)
+            stuecke_.append(anfang, std::min(stueck, platz));
+        pos_ += stueck;
+        if (p < ende) {
+            crZuletzt_ = *p == '\r';
+            ++pos_;
+            zeile = stuecke_;
+            return true;
+        }
+        if (!nachladen()) {
+            zeile = stuecke_;
+            return !fehler_;
+        }
+    }
+}
+
+bool Zeilenleser::Naechste(QByteArray& zeile, bool& abgeschnitten)
+{
+    QByteArrayView z;
+    const bool da = zeileFinden(z, abgeschnitten);
+    zeile = da ? z.toByteArray() : QByteArray();
+    return da;
+}
+
+bool Zeilenleser::Naechste(QString& zeile, bool& abgeschnitten)
+{
+    QByteArrayView z;
+    if (!zeileFinden(z, abgeschnitten)) {
+        zeile.clear();
+        return false;
+    }
+    zeile = Windows1252Dekodieren(QByteArray::fromRawData(z.data(), z.size()));
+    return true;
+}

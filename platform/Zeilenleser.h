@@ -1,0 +1,42 @@
+#pragma once
+// Reads a text file line by line in blocks, for readers of files that a teacher may pick
+// by mistake (a photo archive, a huge export): such a reader stops as soon as it knows
+// its answer and never holds more than one block and one line, however long the file
+// or a line in it is. Lines end as with ZeilenTrennen: CR LF, a lone LF or a lone CR,
+// and no empty line follows the last line end.
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QFile>
+#include <QString>
+
+class Zeilenleser {
+public:
+    // Lines longer than maxZeilenbytes bytes are cut there; the rest of such a line is
+    // skipped unread into memory.
+    Zeilenleser(const QString& pfad, qsizetype maxZeilenbytes);
+
+    // False when the file could not be opened.
+    bool Offen() const { return offen_; }
+    // The next line's bytes (without its line end); false at the end of the file and
+    // after a read error. abgeschnitten tells whether the line was longer than the bound.
+    bool Naechste(QByteArray& zeile, bool& abgeschnitten);
+    // The same, decoded from Windows-1252.
+    bool Naechste(QString& zeile, bool& abgeschnitten);
+    // A read error happened (the lines returned so far are still valid).
+    bool Fehler() const { return fehler_; }
+
+private:
+    bool nachladen();
+    // The next line as a view into the block or into stuecke_, valid until the next call.
+    bool zeileFinden(QByteArrayView& zeile, bool& abgeschnitten);
+
+    QFile datei_;
+    qsizetype grenze_;
+    QByteArray puffer_;
+    QByteArray stuecke_;
+    qsizetype pos_ = 0;
+    bool offen_ = false;
+    bool fehler_ = false;
+    bool dateiende_ = false;
+    bool crZuletzt_ = false; // the last line ended with CR: an LF right after it belongs to it
+};
