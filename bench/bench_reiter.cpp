@@ -62,7 +62,8 @@ void Abbrechen(const char* was)
 // The database files: the standard one at each size, and the one with 251 subjects in 5a.
 QString Pfad(int prozent, bool vieleFaecher = false)
 {
-    return ordner + QStringLiteral("/%1_%2.txt").arg(vieleFaecher ? QStringLiteral("faecher251") : QStringLiteral("voll")).arg(prozent);
+    const QString art = vieleFaecher ? QStringLiteral("faecher251") : QStringLiteral("voll");
+    return ordner + QStringLiteral("/%1_%2.txt").arg(art).arg(prozent);
 }
 
 QString Leer()
@@ -165,7 +166,9 @@ void Erzeugen(int prozent, bool vieleFaecher)
     int f = 0;
     const int faecher5a = vieleFaecher ? 251 : 20;
     for (int i = 0; i < faecher5a; ++i)
-        FachAnlegen(f++, i < 20 ? QString::fromUtf8(Fachnamen[i]) : QStringLiteral("Wahlkurs %1").arg(i - 19, 3, 10, QLatin1Char('0')),
+        FachAnlegen(f++,
+                    i < 20 ? QString::fromUtf8(Fachnamen[i])
+                           : QStringLiteral("Wahlkurs %1").arg(i - 19, 3, 10, QLatin1Char('0')),
                     QStringLiteral("5a"));
     const int faecher6b = qMin(Faecher6b, KapazitaetFaecher - faecher5a - 3);
     for (int i = 0; i < faecher6b; ++i)
@@ -191,8 +194,8 @@ void Erzeugen(int prozent, bool vieleFaecher)
             s.Daten[k] = QStringLiteral("Angabe %1 zu Schüler %2").arg(k).arg(i);
         s.Daten[5] = i % 2 ? QStringLiteral("m") : QStringLiteral("w");
         for (int k = 0; k < 12; ++k)
-            s.Beurteilung[k] = QStringLiteral("%1 arbeitet im Unterricht aufmerksam mit; die Beiträge sind „durchdacht“ "
-                                              "und hilfreich (Abschnitt %2).\r\nVersetzt.")
+            s.Beurteilung[k] = QStringLiteral("%1 arbeitet im Unterricht aufmerksam mit; die Beiträge "
+                                              "sind „durchdacht“ und hilfreich (Abschnitt %2).\r\nVersetzt.")
                                    .arg(s.Name)
                                    .arg(k);
     }

@@ -109,14 +109,6 @@ QStringList Eintraege(const ComboBox& cb)
         liste << cb.List(i) + QLatin1Char('=') + QString::number(cb.ItemData(i));
     return liste;
 }
-
-QStringList Texte(std::initializer_list<const char*> texte)
-{
-    QStringList liste;
-    for (const char* t : texte)
-        liste << QString::fromUtf8(t);
-    return liste;
-}
 }
 
 // Filling at once ends as filling entry by entry (AddItem, then SetItemData(NewIndex()))
@@ -134,15 +126,16 @@ TEST(ComboBox, AufEinmalGefuelltWieEinzeln)
     };
     const Fall faelle[] = {
         {"gleiche Namen in anderer Schreibung", true, {}, -1, nullptr,
-         Texte({"müller Anna", "Müller Anna", "MÜLLER ANNA", "Müller anna", "Muller Anna", "Mueller Anna"})},
+         {"müller Anna", "Müller Anna", "MÜLLER ANNA", "Müller anna", "Muller Anna", "Mueller Anna"}},
         {"Umlaute und ß", true, {}, -1, nullptr,
-         Texte({"Özdemir", "Oz", "Ozean", "Öl", "Ol", "oel", "Muß", "Muss", "Mus", "Äpfel", "Apfel", "apfel", "Zoë", "Zoe"})},
-        {"gleiche Texte", true, {}, -1, nullptr, Texte({"Zorn Max", "Adler Eva", "Zorn Max", "Zorn Max", "adler Eva", "Adler Eva"})},
-        {"Klassen", true, {}, -1, nullptr, Texte({"5a", "10b", "5A", "6b", "11", "5a ", "Ka", " 5a", "", "5-a", "5a", "05a"})},
-        {"in eine Liste mit Wahl", true, Texte({"Berg Tim", "Kern Udo", "zorn Max"}), 1, nullptr,
-         Texte({"Kern Udo", "Adler Eva", "kern udo", "Zorn Max", "Berg Tim", "Ärger Olaf", "Zzz", "Kern Udo"})},
-        {"in eine Liste mit getipptem Text", true, Texte({"6b", "5a"}), -1, "7c", Texte({"5a", "7c", "10a", "6B"})},
-        {"ungeordnet", false, Texte({"b", "a"}), 0, nullptr, Texte({"Z", "a", "A", "ä"})},
+         {"Özdemir", "Oz", "Ozean", "Öl", "Ol", "oel", "Muß", "Muss", "Mus", "Äpfel", "Apfel", "apfel", "Zoë", "Zoe"}},
+        {"gleiche Texte", true, {}, -1, nullptr,
+         {"Zorn Max", "Adler Eva", "Zorn Max", "Zorn Max", "adler Eva", "Adler Eva"}},
+        {"Klassen", true, {}, -1, nullptr, {"5a", "10b", "5A", "6b", "11", "5a ", "Ka", " 5a", "", "5-a", "5a", "05a"}},
+        {"in eine Liste mit Wahl", true, {"Berg Tim", "Kern Udo", "zorn Max"}, 1, nullptr,
+         {"Kern Udo", "Adler Eva", "kern udo", "Zorn Max", "Berg Tim", "Ärger Olaf", "Zzz", "Kern Udo"}},
+        {"in eine Liste mit getipptem Text", true, {"6b", "5a"}, -1, "7c", {"5a", "7c", "10a", "6B"}},
+        {"ungeordnet", false, {"b", "a"}, 0, nullptr, {"Z", "a", "A", "ä"}},
     };
     for (const Fall& fall : faelle) {
         for (const ComboBox::Art art : {ComboBox::Art::Eingabe, ComboBox::Art::NurListe}) {
@@ -187,9 +180,9 @@ TEST(ComboBox, GleicheNamenInIhrerReihenfolge)
     cb.AddItem(QStringLiteral("Zorn Max"));
     cb.SetItemData(0, 1);
     cb.SetListIndex(0);
-    cb.AddItems(Texte({"zorn max", "Adler Eva", "ZORN MAX", "Zorn Max", "Özil Mesut", "Ozil Mesut"}), {2, 3, 4, 5, 6, 7});
-    EXPECT_EQ(Eintraege(cb), Texte({"Adler Eva=3", "Ozil Mesut=7", "Özil Mesut=6", "Zorn Max=1", "zorn max=2",
-                                    "ZORN MAX=4", "Zorn Max=5"}));
+    cb.AddItems({"zorn max", "Adler Eva", "ZORN MAX", "Zorn Max", "Özil Mesut", "Ozil Mesut"}, {2, 3, 4, 5, 6, 7});
+    EXPECT_EQ(Eintraege(cb), QStringList({"Adler Eva=3", "Ozil Mesut=7", "Özil Mesut=6", "Zorn Max=1", "zorn max=2",
+                                          "ZORN MAX=4", "Zorn Max=5"}));
     EXPECT_EQ(cb.ListIndex(), 3);
     EXPECT_EQ(cb.ItemData(cb.ListIndex()), 1);
     EXPECT_EQ(cb.Text(), QStringLiteral("Zorn Max"));
@@ -199,8 +192,8 @@ TEST(ComboBox, GleicheNamenInIhrerReihenfolge)
 // Many names with repeats in every case, against entry by entry.
 TEST(ComboBox, VieleNamenAufEinmalWieEinzeln)
 {
-    const QStringList teile = Texte({"Müller", "müller", "MÜLLER", "Muller", "Mueller", "Öz", "Oz", "oz", "Äbi",
-                                     "Abi", "de Vries", "De Vries", "von Berg", "Zoë", "Zoe", "Muß", "Muss"});
+    const QStringList teile = {"Müller", "müller", "MÜLLER", "Muller", "Mueller", "Öz", "Oz", "oz", "Äbi",
+                               "Abi", "de Vries", "De Vries", "von Berg", "Zoë", "Zoe", "Muß", "Muss"};
     QStringList namen;
     QList<int> daten;
     uint32_t z = 12345;
