@@ -50,6 +50,14 @@ QString zahlenZeile(const QString& anfang, const float* werte)
     return felder.join(QLatin1Char('\t'));
 }
 
+bool nurLeerzeichen(const QString& zeile)
+{
+    for (const QChar c : zeile)
+        if (c != QLatin1Char(' '))
+            return false;
+    return true;
+}
+
 // A TAB or line break inside a name would break the line structure of the file.
 QString einzeilig(QString text)
 {
@@ -86,13 +94,21 @@ void ParameterDateiLesen()
     }
     gesperrteDatei().clear();
 
+    // A blank line, as a text editor easily leaves one, is neither a section nor data:
+    // the lines are read as if it were not there.
+    QStringList inhalt;
+    inhalt.reserve(zeilen.size());
+    for (qsizetype i = 1; i < zeilen.size(); ++i)
+        if (!nurLeerzeichen(zeilen.at(i)))
+            inhalt << zeilen.at(i);
+
     static const QString alleAbschnitte = AbschnittEigene + AbschnittGauss + AbschnittBLLV + AbschnittNamen;
     QString abschnitt;
     int zeileEigene = 0;
     int zeileGauss = 0;
-    for (qsizetype i = 1; i < zeilen.size(); ++i) {
-        const QString& zeile = zeilen.at(i);
-        if (zeile.isEmpty() || alleAbschnitte.contains(zeile)) {
+    for (qsizetype i = 0; i < inhalt.size(); ++i) {
+        const QString& zeile = inhalt.at(i);
+        if (alleAbschnitte.contains(zeile)) {
             abschnitt = zeile;
             ++i; // the column-header line, whatever it holds
             continue;

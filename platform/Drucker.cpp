@@ -37,6 +37,12 @@ QPrinter& Drucker()
     return *druckerZeiger();
 }
 
+bool DruckerKannBeginnen()
+{
+    const QPrinter& p = Drucker();
+    return p.outputFormat() != QPrinter::PdfFormat || !p.outputFileName().isEmpty();
+}
+
 void DruckerAufloesungSetzen()
 {
     if (Drucker().resolution() != Aufloesung)

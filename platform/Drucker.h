@@ -6,6 +6,11 @@ class QPrinter;
 
 QPrinter& Drucker();
 
+// Whether a job can begin: not on a PDF printer without a file name (Qt's printer when
+// none is installed). Qt marks such a printer active before it finds it has nowhere to
+// write, and an active printer refuses every later setting, the printer dialog's too.
+bool DruckerKannBeginnen();
+
 // Puts back the fixed resolution, which choosing a printer may have changed; before a job.
 void DruckerAufloesungSetzen();
 

@@ -16,6 +16,7 @@
 #include "platform/steuerelemente/ComboBox.h"
 #include "platform/steuerelemente/Grid.h"
 #include "platform/steuerelemente/TextBox.h"
+#include "platform/steuerelemente/Twips.h"
 
 namespace {
 
@@ -33,6 +34,16 @@ void nachNeuemSchueler(bool mitFokus)
     EditorFokusErlauben(mitFokus);
     g.SetRow(g.Rows() - 2);
     EditorFokusErlauben(true);
+}
+
+// The class dialog opens beside the table at the entry row: the main window's place,
+// the page's top within it, the grid on the page and the current cell within the grid.
+QPoint neuerSchuelerLage(const Grid& g)
+{
+    const frmMain& f = *Hauptfenster;
+    const QWidget& seite = *f.picAnsicht[2];
+    return {f.x() + g.x() - TwipsZuPixel(350),
+            f.y() + seite.mapTo(&f, QPoint()).y() + g.y() + TwipsZuPixel(g.CellTop()) + TwipsZuPixel(150)};
 }
 
 } // namespace
@@ -55,7 +66,7 @@ void Noten1ZelleBearbeiten()
         AktSchuelerID = 0;
         PassbildAnzeigen();
         DialogErgebnis = false;
-        NeuerSchueler11Zeigen(&f, bezeichnungN1());
+        NeuerSchueler11Zeigen(&f, bezeichnungN1(), neuerSchuelerLage(g));
         if (DialogErgebnis) {
             nachNeuemSchueler(true);
         } else if (r >= 3) {

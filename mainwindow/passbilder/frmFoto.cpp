@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QPointer>
 #include <QSignalBlocker>
+#include <QWindow>
 
 #include "gradebook/Definitionen.h"
 #include "mainwindow/passbilder/Passbild.h"
@@ -95,10 +96,29 @@ frmFoto* FotofensterGeladen()
     return geladen();
 }
 
+void frmFoto::Verbergen()
+{
+    if (!isVisible())
+        return;
+    platz_ = geometry();
+    hide();
+}
+
+void frmFoto::Zeigen()
+{
+    if (isVisible())
+        return;
+    // A window the user moved through the window manager has no position of its own
+    // for Qt; without one, it would be placed anew on every show.
+    if (platz_.isValid() && windowHandle())
+        windowHandle()->setGeometry(platz_);
+    show();
+}
+
 void FotofensterZeigen(bool sichtbar)
 {
     if (sichtbar)
-        Fotofenster()->show();
+        Fotofenster()->Zeigen();
     else if (geladen())
-        geladen()->hide();
+        geladen()->Verbergen();
 }

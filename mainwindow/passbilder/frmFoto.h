@@ -1,6 +1,7 @@
 #pragma once
 // The photo window: a small window on top of all others that shows the current
 // student's passport photo while the photo option is on. It never takes the focus.
+#include <QRect>
 #include <QWidget>
 
 class QLabel;
@@ -15,9 +16,17 @@ public:
     void Form_Resize();
     void Form_Unload();
 
+    // Hidden and shown again by the layout, the window keeps the place and size the user
+    // gave it, also where a window manager would place it anew.
+    void Verbergen();
+    void Zeigen();
+
 protected:
     void resizeEvent(QResizeEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
+
+private:
+    QRect platz_; // client geometry when it was last hidden
 };
 
 // The photo window, loaded on first use (owned by the main window when there is one).

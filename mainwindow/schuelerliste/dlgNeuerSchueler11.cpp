@@ -45,12 +45,14 @@ void dlgNeuerSchueler11::OKButton_Click()
     accept();
 }
 
-void NeuerSchueler11Zeigen(QWidget* owner, const QString& bezeichnung)
+void NeuerSchueler11Zeigen(QWidget* owner, const QString& bezeichnung, std::optional<QPoint> position)
 {
     dlgNeuerSchueler11 dialog(owner);
     for (const QString& k : NeuesFachKlassen(bezeichnung))
         dialog.cbKlasse->AddItem(k);
     DialogErgebnis = false;
+    if (position)
+        dialog.move(*position);
     dialog.Form_Activate();
     ModalZeigen(dialog);
     // The dialog stays loaded, hidden, while the participation list is open.

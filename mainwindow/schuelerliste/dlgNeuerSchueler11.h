@@ -1,7 +1,9 @@
 #pragma once
 // "Neuen Schüler aufnehmen:" for the grade table of a subject taught to several
 // classes: the user types a name and picks the class; the participation list follows.
+#include <QPoint>
 #include <QStringList>
+#include <optional>
 
 #include "mainwindow/schuelerliste/NeuerSchuelerDialog.h"
 
@@ -28,6 +30,6 @@ private:
     QString name_;
 };
 
-// Opens the dialog with the single classes of the designation in its class box.
-// Afterwards DialogErgebnis is true when the student was created.
-void NeuerSchueler11Zeigen(QWidget* owner, const QString& bezeichnung);
+// Opens the dialog with the single classes of the designation in its class box, at
+// `position` when given. Afterwards DialogErgebnis is true when the student was created.
+void NeuerSchueler11Zeigen(QWidget* owner, const QString& bezeichnung, std::optional<QPoint> position = std::nullopt);

@@ -75,7 +75,7 @@ bool Druckerflaeche::Beginnen(QPainter& maler)
 {
     if (fehlgeschlagen_)
         return false;
-    if (maler.begin(&Drucker()))
+    if (DruckerKannBeginnen() && maler.begin(&Drucker()))
         return true;
     // Reported once; the rest of the printout draws nothing.
     fehlgeschlagen_ = true;

@@ -1,5 +1,7 @@
 #include "printing/export/Exporttext.h"
 
+#include "platform/Codec1252.h"
+
 namespace {
 struct Format {
     QString kopf;
@@ -27,16 +29,22 @@ QString htmlText(const QString& text)
     return aus;
 }
 
+// Judged on what the file will hold: the codec writes a character beyond Windows-1252
+// as "&#N;", whose ';' is the first format's separator.
+bool csvQuoten(const QString& text, QChar trenner)
+{
+    bool kodiert = false;
+    for (const QChar c : text) {
+        if (c == trenner || c == QLatin1Char('"') || c == QLatin1Char('\r') || c == QLatin1Char('\n'))
+            return true;
+        kodiert |= c.unicode() >= 0x80;
+    }
+    return kodiert && Windows1252Kodieren(text).contains(char(trenner.unicode()));
+}
+
 void csvAnhaengen(QString& aus, const QString& text, QChar trenner)
 {
-    bool quoten = false;
-    for (const QChar c : text) {
-        if (c == trenner || c == QLatin1Char('"') || c == QLatin1Char('\r') || c == QLatin1Char('\n')) {
-            quoten = true;
-            break;
-        }
-    }
-    if (!quoten) {
+    if (!csvQuoten(text, trenner)) {
         aus += text;
         return;
     }

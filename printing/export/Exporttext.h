@@ -14,8 +14,8 @@ enum class Exportart {
 // dialog (list: 1 ";", 2 TAB, 3 ",", 4 HTML; assessments: both HTML). The text ends with
 // CR LF; cells keep their own line breaks.
 //
-// CSV cells and the title holding the separator, '"', CR or LF are quoted with inner
-// quotes doubled, so a spreadsheet reads them as one cell; in HTML, "&", "<", ">" and '"'
-// of titles and cells become entities. Characters beyond Windows-1252 are left to the
-// file's codec.
+// CSV cells and the title whose written bytes hold the separator, '"', CR or LF are
+// quoted with inner quotes doubled, so a spreadsheet reads them as one cell (a character
+// beyond Windows-1252 is written by the file's codec as "&#N;", which holds ';'); in
+// HTML, "&", "<", ">" and '"' of titles and cells become entities.
 QString Exporttext(Exportart art, const QString& titel, const QList<QStringList>& zeilen, int filterIndex);

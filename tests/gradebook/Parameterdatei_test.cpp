@@ -192,7 +192,10 @@ TEST_F(Parameterdatei, UngewoehnlicheZeilenWerdenUebergangenOhneMeldung)
                 "[Sonstiges]", "x", "25\t1\t1\t1\t1\t1"}),
          [] {
              EXPECT_FLOAT_EQ(BLLVVerteilung[21][0], 18);
-             for (int p : {20, 22, 23, 24, 25})
+             // The blank line is neither a section nor data.
+             EXPECT_FLOAT_EQ(BLLVVerteilung[22][0], 1);
+             EXPECT_FLOAT_EQ(BLLVVerteilung[23][0], 1);
+             for (int p : {20, 24, 25})
                  EXPECT_FLOAT_EQ(BLLVVerteilung[p][0], 0) << p;
          }},
     };
@@ -208,6 +211,34 @@ TEST_F(Parameterdatei, UngewoehnlicheZeilenWerdenUebergangenOhneMeldung)
         EXPECT_FLOAT_EQ(BLLVVerteilung[50][0], 7);
         fall.pruefen();
     }
+}
+
+// A blank line, as an editor easily leaves one, is neither a section nor data: before and
+// after it every value is read, and the file is written back without it.
+TEST_F(Parameterdatei, LeerzeilenWerdenUebersprungen)
+{
+    QByteArray mitLeerzeilen = HandgemachteDatei;
+    mitLeerzeilen.replace("[Eigene Verteilung]\r\n", "\r\n[Eigene Verteilung]\r\n\r\n");
+    mitLeerzeilen.replace("-\t90\t78", "   \r\n-\t90\t78");
+    mitLeerzeilen.replace("[Gau\xDF-Verteilung]\r\n", "\r\n[Gau\xDF-Verteilung]\r\n");
+    mitLeerzeilen.replace("[BLLV-Verteilung]\r\n", "\r\n \r\n[BLLV-Verteilung]\r\n");
+    mitLeerzeilen.replace("12\t10,5", "\r\n12\t10,5");
+    mitLeerzeilen.replace("[Probenbezeichnungen]\r\n", "\r\n[Probenbezeichnungen]\r\n");
+    mitLeerzeilen.replace("1\tProbe\tLernzielkontrolle", "\r\n1\tProbe\tLernzielkontrolle");
+    mitLeerzeilen += "\r\n";
+    ASSERT_EQ(mitLeerzeilen.count("\r\n\r\n"), 8);
+    iniSchreiben(mitLeerzeilen);
+
+    ParameterDateiLesen();
+    EXPECT_FLOAT_EQ(EigeneVerteilung[0][0], 92);
+    EXPECT_FLOAT_EQ(EigeneVerteilung[1][0], 90);
+    EXPECT_FLOAT_EQ(GaussVerteilung[0][4], 95);
+    EXPECT_FLOAT_EQ(BLLVVerteilung[12][4], 3);
+    EXPECT_EQ(Parameter.Probenbezeichnung[1], QStringLiteral("Probe"));
+    EXPECT_EQ(Parameter.ExtemporalenBezeichnung[13], QStringLiteral("Kurzarbeit"));
+
+    ASSERT_EQ(ParameterDateiSchreiben(), ParameterDateiErgebnis::Geschrieben);
+    EXPECT_EQ(bytesLesen(iniPfad()), HandgemachteDatei.toStdString());
 }
 
 TEST_F(Parameterdatei, NichtGeleseneDateiWirdBeimSchliessenNichtUeberschrieben)

@@ -236,6 +236,35 @@ TEST_F(NotentabelleFach, EingabezeileMehrererKlassenOeffnetDialog)
     EXPECT_EQ(AktSchuelerID, 0);
 }
 
+// The class dialog of a subject of several classes opens beside the table at the entry
+// row: left at the main window's left + the grid's left on its page - 350 twips, top at the
+// main window's top + the page's top in the window + the grid's top + the entry row's
+// top + 150 twips; not centred over the window.
+TEST_F(NotentabelleFach, DialogDerEingabezeileLiegtNebenDerTabelle)
+{
+    TestklasseAnlegen(QStringLiteral("7a"));
+    TestklasseAnlegen(QStringLiteral("7b"));
+    fach(50004, "Kunst", "7ab", "6", "6", "6");
+    schueler(10007, "Roth Ina", "7a", {{50004, "ja"}});
+    f().move(40, 30);
+    fachWaehlen(QStringLiteral("7ab Kunst"));
+    ASSERT_EQ(f().cbN1KlasseFach->Text(), QStringLiteral("7ab Kunst"));
+    DialogSkript dialoge;
+    QPoint lage;
+    int zeileOben = 0;
+    dialoge.Modal("dlgNeuerSchueler11", [&](QDialog& d) {
+        lage = d.pos();
+        EXPECT_EQ(g().Row(), g().Rows() - 1);
+        zeileOben = TwipsZuPixel(g().CellTop());
+        d.reject();
+    });
+    f().btN1NeuerSchueler->click();
+    dialoge.PruefeAlleGezeigt();
+    const int seiteOben = f().picAnsicht[2]->mapTo(&f(), QPoint()).y();
+    EXPECT_GT(zeileOben, 0);
+    EXPECT_EQ(lage, QPoint(40 + g().x() - TwipsZuPixel(350), 30 + seiteOben + g().y() + zeileOben + TwipsZuPixel(150)));
+}
+
 TEST_F(NotentabelleFach, NameInEingabezeileLegtSchuelerAn)
 {
     fachWaehlen(QStringLiteral("5a Mathe"));

@@ -34,6 +34,9 @@
 #include "printing/auswahl/dlgDruckAuswahl.h"
 
 namespace {
+const QString Startfehler = QStringLiteral("Der Ausdruck konnte nicht gestartet werden. Bitte wählen Sie unter "
+                                           "„Drucker einrichten...“ einen Drucker oder die Ausgabe in eine PDF-Datei.");
+
 int gezeichnet = 0;
 int seiten = 1;
 float vorschauSchrift = 0;
@@ -156,8 +159,7 @@ TEST_F(Druckauftrag, FehlgeschlagenerStartWirdEinmalGemeldet)
     tab(0);
     seiten = 3;
     MeldungsSkript meldungen;
-    meldungen.Erwarte(QStringLiteral("Der Ausdruck konnte nicht gestartet werden. Bitte wählen Sie unter „Drucker "
-                                     "einrichten...“ einen Drucker oder die Ausgabe in eine PDF-Datei."));
+    meldungen.Erwarte(Startfehler);
     AusdruckStarten();
     meldungen.PruefeAlleGezeigt();
     EXPECT_EQ(meldungen.Gezeigt().size(), 1u);
@@ -165,6 +167,37 @@ TEST_F(Druckauftrag, FehlgeschlagenerStartWirdEinmalGemeldet)
     Drucker().setOutputFileName(pdf());
     AusdruckStarten();
     EXPECT_TRUE(QFile::exists(pdf()));
+}
+
+// Without a printer installed the printer is a PDF printer without a file: the start fails.
+// The teacher then chooses a PDF file in the printer setup, as the message advises, and
+// the next print must honour that choice.
+TEST_F(Druckauftrag, NachFehlstartWirktDieDruckerwahl)
+{
+    Drucker().setOutputFileName(QString());
+    tab(0);
+    seiten = 3;
+    {
+        MeldungsSkript meldungen;
+        meldungen.Erwarte(Startfehler);
+        AusdruckStarten();
+    }
+    int druckerdialoge = 0;
+    DialogHookSetzen([&](const QString& art, CommonDialog&) {
+        EXPECT_EQ(art, QStringLiteral("printer"));
+        ++druckerdialoge;
+        Drucker().setOutputFormat(QPrinter::PdfFormat);
+        Drucker().setOutputFileName(pdf());
+        return true;
+    });
+    f->mnuFilePageSetup->trigger();
+    EXPECT_EQ(druckerdialoge, 1);
+    EXPECT_EQ(Drucker().outputFileName(), pdf());
+    AusdruckStarten();
+    const QString info = Programmausgabe(QStringLiteral("pdfinfo"), {pdf()});
+    EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+3\\n")))) << info.toStdString();
+    const QString text = Programmausgabe(QStringLiteral("pdftotext"), {pdf(), QStringLiteral("-")});
+    EXPECT_TRUE(text.contains(QStringLiteral("Seite 3 von 3"))) << text.toStdString();
 }
 
 TEST_F(Druckauftrag, VorschauDrehtUndVerbreitertSichMitDerSeite)

@@ -8,6 +8,7 @@
 
 #include "common/Skript.h"
 #include "common/Testumgebung.h"
+#include "platform/Codec1252.h"
 #include "platform/Dialog.h"
 #include "platform/steuerelemente/Grid.h"
 #include "printing/export/Exportieren.h"
@@ -142,6 +143,63 @@ TEST(Exportieren, SchreibtDieZeilenDerTabelleInWindows1252)
     EXPECT_EQ(d.FilterIndex, 0);
     EXPECT_EQ(d.FileName, QStringLiteral("zuletzt.txt")); // the dialog keeps its last name
     EXPECT_EQ(inhalt(datei), format1());
+}
+
+namespace {
+// The rows of a CSV file as a spreadsheet splits them: on the file's bytes, with quoted
+// cells and doubled inner quotes; then each cell's Windows-1252 text.
+QList<QStringList> csvLesen(const QByteArray& bytes, char trenner)
+{
+    QList<QStringList> zeilen;
+    QStringList zeile;
+    QByteArray zelle;
+    bool inQuotes = false;
+    for (qsizetype i = 0; i < bytes.size(); ++i) {
+        const char c = bytes[i];
+        if (inQuotes) {
+            if (c == '"' && i + 1 < bytes.size() && bytes[i + 1] == '"')
+                zelle += bytes[++i];
+            else if (c == '"')
+                inQuotes = false;
+            else
+                zelle += c;
+        } else if (c == '"') {
+            inQuotes = true;
+        } else if (c == trenner) {
+            zeile << Windows1252Dekodieren(zelle);
+            zelle.clear();
+        } else if (c == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n') {
+            zeile << Windows1252Dekodieren(zelle);
+            zelle.clear();
+            zeilen << zeile;
+            zeile.clear();
+            ++i;
+        } else {
+            zelle += c;
+        }
+    }
+    return zeilen;
+}
+}
+
+// A character beyond Windows-1252 is written as "&#N;": its ';' must not split the cell.
+TEST(Exportieren, ZeichenAusserhalbVonWindows1252BleibenInIhrerZelle)
+{
+    const QStringList schueler = {QStringLiteral("Łukasz"), QStringLiteral("Dvořák"), QStringLiteral("ja")};
+    const Tabelle t({schueler});
+    const char trenner[] = {';', '\t', ','};
+    for (int format = 1; format <= 3; ++format) {
+        SCOPED_TRACE(format);
+        CommonDialog dialog;
+        DialogSkript dialoge;
+        const QString datei = TestDatei(QStringLiteral("liste%1.csv").arg(format));
+        dialoge.Datei(datei, format);
+        Exportieren(t.auftrag(), dialog, nullptr);
+        const QByteArray bytes = inhalt(datei);
+        const QList<QStringList> zeilen = csvLesen(bytes, trenner[format - 1]);
+        ASSERT_EQ(zeilen.size(), 4) << bytes.toStdString();
+        EXPECT_EQ(zeilen[2], schueler + QStringList{QString()}) << bytes.toStdString();
+    }
 }
 
 TEST(Exportieren, DocUndHtmSindDasselbeHtml)

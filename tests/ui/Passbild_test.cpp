@@ -8,6 +8,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QPixmap>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
@@ -18,6 +19,7 @@
 #include "mainwindow/Start.h"
 #include "mainwindow/passbilder/frmFoto.h"
 #include "mainwindow/frmMain.h"
+#include "platform/steuerelemente/TabStrip.h"
 #include "platform/Einstellungen.h"
 
 namespace {
@@ -231,6 +233,49 @@ TEST_F(Passbild, MitHauptfenster)
     EXPECT_FALSE(Hauptfenster->cbPassbild->isChecked());
     EXPECT_FALSE(Hauptfenster->mnuViewPassbild->isChecked());
     EXPECT_EQ(FotofensterGeladen(), nullptr);
+
+    delete Hauptfenster;
+    Hauptfenster = nullptr;
+    DefinitionenZuruecksetzen();
+}
+
+// The layout hides the photo window on the test tab (the photo is shown on the page) and
+// shows it again elsewhere; the window keeps the place and size the teacher gave it.
+TEST_F(Passbild, FotofensterBehaeltSeinenPlatzUeberDenProbenreiter)
+{
+    SaveSetting(QStringLiteral("ErstesMal"), QStringLiteral("nein"));
+    SaveSetting(QStringLiteral("AutoLaden"), QStringLiteral("Falsch"));
+    Main();
+    ASSERT_NE(Hauptfenster, nullptr);
+    frmMain& f = *Hauptfenster;
+    f.resize(1280, 880);
+    f.tabAnsicht->SetTab(0);
+    f.cbPassbild->setChecked(true);
+    QCoreApplication::processEvents();
+    frmFoto* fenster = FotofensterGeladen();
+    ASSERT_NE(fenster, nullptr);
+    ASSERT_TRUE(fenster->isVisible());
+    // The teacher drags the window: the window system moves it, not the program.
+    fenster->windowHandle()->setGeometry(700, 300, 150, 200);
+    QCoreApplication::processEvents();
+    ASSERT_FALSE(fenster->testAttribute(Qt::WA_Moved));
+    const QRect platz = fenster->geometry();
+    ASSERT_EQ(platz.topLeft(), QPoint(700, 300));
+
+    f.tabAnsicht->SetTab(1);
+    QCoreApplication::processEvents();
+    ASSERT_FALSE(fenster->isVisible());
+    ASSERT_TRUE(f.picPFoto->isVisible());
+    // A window manager places a window that is mapped without a position of its own
+    // anew, at its top left corner for example; the same for the hidden window here.
+    fenster->windowHandle()->setPosition(0, 0);
+
+    f.tabAnsicht->SetTab(2);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(FotofensterGeladen(), fenster);
+    EXPECT_TRUE(fenster->isVisible());
+    EXPECT_EQ(fenster->geometry(), platz);
+    EXPECT_EQ(fenster->windowHandle()->geometry(), platz);
 
     delete Hauptfenster;
     Hauptfenster = nullptr;
