@@ -5,6 +5,7 @@
 
 #include "gradebook/Definitionen.h"
 #include "gradebook/FktSpeziell.h"
+#include "gradebook/NotenVerzeichnis.h"
 #include "grading/notentabellen/Notengitter.h"
 #include "grading/notentabellen/Noteneingabe.h"
 #include "grading/notentabellen/Notentabellen.h"
@@ -216,16 +217,11 @@ void NotenEditorDblClick(const Notentabelle& t)
     if (MsgBox(QStringLiteral("Sollen die errechneten Durchschnittsnoten als Zeugnisnoten übernommen werden?"),
                Knoepfe::JaNein) != Antwort::Ja)
         return;
-    // The records of the table's rows, looked up once.
-    QHash<quint64, int> saetze;
-    saetze.reserve(AnzahlNoten);
-    for (int i = AnzahlNoten - 1; i >= 0; --i)
-        saetze.insert((quint64(quint32(Noten[i].Schueler_ID)) << 32) | quint32(Noten[i].Fach_ID), i);
+    const NotenVerzeichnis saetze; // the records of the table's rows, looked up once
     for (int r = 2; r <= g.Rows() - 2; ++r) {
         const QString note = ZeugnisnoteAusDurchschnitt(g.TextMatrix(r, c - 1));
         g.SetTextMatrix(r, c, note);
-        const quint64 paar = (quint64(quint32(NotenSchueler(t, r))) << 32) | quint32(NotenFach(t, r));
-        const int k = saetze.value(paar, -1);
+        const int k = saetze.Index(NotenSchueler(t, r), NotenFach(t, r));
         if (k >= 0)
             (c == 32 ? Noten[k].Gesamt1 : Noten[k].Gesamt2) = note;
     }
