@@ -6,11 +6,11 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
-#include <QSignalBlocker>
 #include <QStyledItemDelegate>
 
 #include "platform/steuerelemente/Fokus.h"
 #include "platform/steuerelemente/GridFesteZellen.h"
+#include "platform/steuerelemente/GridModell.h"
 #include "platform/steuerelemente/Tasten.h"
 #include "platform/steuerelemente/Twips.h"
 
@@ -30,11 +30,23 @@ public:
 private:
     Grid* grid_;
 };
+
+// The headers only hold the margins that the fixed cells cover, at the size the grid
+// fixes. Qt's own size hint would measure the row numbers' texts after every new row.
+class Rand : public QHeaderView {
+public:
+    Rand(Qt::Orientation richtung, QWidget* eltern) : QHeaderView(richtung, eltern) {}
+    QSize sizeHint() const override { return minimumSize(); }
+};
 }
 
-Grid::Grid(const QString& name, QWidget* parent) : QTableWidget(parent)
+Grid::Grid(const QString& name, QWidget* parent) : QTableView(parent)
 {
     setObjectName(name);
+    setHorizontalHeader(new Rand(Qt::Horizontal, this));
+    setVerticalHeader(new Rand(Qt::Vertical, this));
+    modell_ = new GridModell(this);
+    setModel(modell_);
     setItemDelegate(new ZellenMaler(this));
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setSelectionMode(QAbstractItemView::NoSelection);
@@ -67,27 +79,6 @@ Grid::Grid(const QString& name, QWidget* parent) : QTableWidget(parent)
     oben_ = new GridFesteZellen(this, GridFesteZellen::Lage::Oben);
     links_ = new GridFesteZellen(this, GridFesteZellen::Lage::Links);
 
-    auto* m = model();
-    connect(m, &QAbstractItemModel::rowsInserted, this, [this](const QModelIndex&, int erste, int letzte) {
-        zeilen_.insert(zeilen_.begin() + erste, letzte - erste + 1, Zeile{0, standardHoehe_, false});
-        nachStruktur();
-    });
-    connect(m, &QAbstractItemModel::rowsRemoved, this, [this](const QModelIndex&, int erste, int letzte) {
-        zeilen_.erase(zeilen_.begin() + erste, zeilen_.begin() + letzte + 1);
-        nachStruktur();
-    });
-    connect(m, &QAbstractItemModel::columnsInserted, this, [this](const QModelIndex&, int erste, int letzte) {
-        spalten_.insert(spalten_.begin() + erste, letzte - erste + 1, Spalte{0, standardBreite_});
-        nachStruktur();
-    });
-    connect(m, &QAbstractItemModel::columnsRemoved, this, [this](const QModelIndex&, int erste, int letzte) {
-        spalten_.erase(spalten_.begin() + erste, spalten_.begin() + letzte + 1);
-        nachStruktur();
-    });
-    connect(m, &QAbstractItemModel::dataChanged, this, [this] {
-        oben_->update();
-        links_->update();
-    });
     for (QScrollBar* leiste : {verticalScrollBar(), horizontalScrollBar()}) {
         connect(leiste, &QScrollBar::valueChanged, this, [this] {
             if (!intern_)
@@ -99,8 +90,8 @@ Grid::Grid(const QString& name, QWidget* parent) : QTableWidget(parent)
         });
     }
 
-    setRowCount(2);
-    setColumnCount(2);
+    modell_->SpaltenSetzen(2, standardBreite_);
+    modell_->ZeilenEinfuegen(0, 2, standardHoehe_);
     zeile_ = festeZeilen_;
     spalte_ = festeSpalten_;
     festeBereicheAnwenden();
@@ -108,26 +99,46 @@ Grid::Grid(const QString& name, QWidget* parent) : QTableWidget(parent)
 
 Grid::~Grid()
 {
-    // QTableWidget deletes its model after this class's members are gone.
-    disconnect(model(), nullptr, this, nullptr);
+    // The view's base classes outlive this class's members.
     disconnect(verticalScrollBar(), nullptr, this, nullptr);
     disconnect(horizontalScrollBar(), nullptr, this, nullptr);
 }
 
 // ---- structure ----
 
+int Grid::Rows() const
+{
+    return modell_->Zeilen();
+}
+
+int Grid::Cols() const
+{
+    return modell_->Spalten();
+}
+
 void Grid::SetRows(int anzahl)
 {
     anzahl = qMax(0, anzahl);
     festeZeilen_ = qMin(festeZeilen_, anzahl);
-    setRowCount(anzahl);
+    const int alt = Rows();
+    if (anzahl > alt) {
+        modell_->ZeilenEinfuegen(alt, anzahl - alt, standardHoehe_);
+        nachZeilen(alt, anzahl - alt);
+    } else if (anzahl < alt) {
+        modell_->ZeilenEntfernen(anzahl, alt - anzahl);
+        nachZeilen(anzahl, 0);
+    }
 }
 
 void Grid::SetCols(int anzahl)
 {
     anzahl = qMax(0, anzahl);
     festeSpalten_ = qMin(festeSpalten_, anzahl);
-    setColumnCount(anzahl);
+    const int alt = Cols();
+    if (anzahl != alt) {
+        modell_->SpaltenSetzen(anzahl, standardBreite_);
+        nachSpalten(qMin(alt, anzahl), qMax(0, anzahl - alt));
+    }
 }
 
 // The current cell leaves the new fixed area, as a grid designed so starts.
@@ -149,24 +160,27 @@ void Grid::AddItem(const QString& zeile, int index)
 {
     if (index < 0 || index > Rows())
         index = Rows();
-    insertRow(index);
+    modell_->ZeilenEinfuegen(index, 1, standardHoehe_);
     const QStringList teile = zeile.split(QLatin1Char('\t'));
     for (int s = 0; s < teile.size() && s < Cols(); ++s)
         if (!teile[s].isEmpty())
-            zelle(index, s)->setText(teile[s]);
+            modell_->zelleSchreiben(index, s).text = teile[s];
+    nachZeilen(index, 1);
 }
 
 bool Grid::RemoveItem(int index)
 {
     if (index < 0 || index >= Rows() || Rows() <= fz() + 1)
         return false;
-    removeRow(index);
+    modell_->ZeilenEntfernen(index, 1);
+    nachZeilen(index, 0);
     return true;
 }
 
 void Grid::Clear()
 {
-    clearContents();
+    modell_->Leeren();
+    bereichNeuMalen();
 }
 
 void Grid::ZeilenEinfuegen(int index, int anzahl)
@@ -175,7 +189,8 @@ void Grid::ZeilenEinfuegen(int index, int anzahl)
         return;
     if (index < 0 || index > Rows())
         index = Rows();
-    model()->insertRows(index, anzahl);
+    modell_->ZeilenEinfuegen(index, anzahl, standardHoehe_);
+    nachZeilen(index, anzahl);
 }
 
 void Grid::ZeilenEntfernen(int index, int anzahl)
@@ -185,23 +200,39 @@ void Grid::ZeilenEntfernen(int index, int anzahl)
     anzahl = qMin(anzahl, Rows() - index);
     // As many as RemoveItem one by one would take away.
     anzahl = qMin(anzahl, Rows() - (fz() + 1));
-    if (anzahl > 0)
-        model()->removeRows(index, anzahl);
+    if (anzahl > 0) {
+        modell_->ZeilenEntfernen(index, anzahl);
+        nachZeilen(index, 0);
+    }
 }
 
-void Grid::nachStruktur()
+void Grid::nachZeilen(int erste, int neu)
 {
     zeile_ = qBound(0, zeile_, qMax(0, Rows() - 1));
     spalte_ = qBound(0, spalte_, qMax(0, Cols() - 1));
-    festeBereicheAnwenden();
+    // Qt moved the other rows' heights and hidden states along with them; rows may have
+    // crossed the fixed area's border.
+    const int rand = qMin(fz() + 1, Rows());
+    zeilenAnwenden(0, rand);
+    zeilenAnwenden(qMax(erste, rand), qMin(erste + neu, Rows()));
+    raenderAnwenden();
 }
 
-void Grid::sichtbarkeitAnwenden()
+void Grid::nachSpalten(int erste, int neu)
 {
-    // Only what differs is touched: this runs after every inserted row.
+    zeile_ = qBound(0, zeile_, qMax(0, Rows() - 1));
+    spalte_ = qBound(0, spalte_, qMax(0, Cols() - 1));
+    const int rand = qMin(fs() + 1, Cols());
+    spaltenAnwenden(0, rand);
+    spaltenAnwenden(qMax(erste, rand), qMin(erste + neu, Cols()));
+    raenderAnwenden();
+}
+
+void Grid::zeilenAnwenden(int von, int bis)
+{
     ++intern_;
-    for (int z = 0; z < static_cast<int>(zeilen_.size()); ++z) {
-        const int h = zeilen_[z].hoehe;
+    for (int z = von; z < bis; ++z) {
+        const int h = modell_->zeile(z).hoehe;
         if (z < fz() || h == 0) {
             if (!isRowHidden(z))
                 setRowHidden(z, true);
@@ -212,8 +243,14 @@ void Grid::sichtbarkeitAnwenden()
                 setRowHeight(z, h);
         }
     }
-    for (int s = 0; s < static_cast<int>(spalten_.size()); ++s) {
-        const int b = spalten_[s].breite;
+    --intern_;
+}
+
+void Grid::spaltenAnwenden(int links, int rechts)
+{
+    ++intern_;
+    for (int s = links; s < rechts; ++s) {
+        const int b = modell_->spalte(s).breite;
         if (s < fs() || b == 0) {
             if (!isColumnHidden(s))
                 setColumnHidden(s, true);
@@ -229,7 +266,13 @@ void Grid::sichtbarkeitAnwenden()
 
 void Grid::festeBereicheAnwenden()
 {
-    sichtbarkeitAnwenden();
+    zeilenAnwenden(0, Rows());
+    spaltenAnwenden(0, Cols());
+    raenderAnwenden();
+}
+
+void Grid::raenderAnwenden()
+{
     // The headers hold the margins of the table area; the fixed cells cover them.
     const int fb = festeBreite();
     const int fh = festeHoehe();
@@ -245,7 +288,7 @@ void Grid::festeBereicheAnwenden()
 
 void Grid::updateGeometries()
 {
-    QTableWidget::updateGeometries();
+    QTableView::updateGeometries();
     if (!oben_)
         return;
     const QRect vp = viewport()->geometry();
@@ -265,7 +308,7 @@ int Grid::festeBreite() const
 {
     int b = 0;
     for (int s = 0; s < fs(); ++s)
-        b += spalten_[s].breite;
+        b += modell_->spalte(s).breite;
     return b;
 }
 
@@ -273,7 +316,7 @@ int Grid::festeHoehe() const
 {
     int h = 0;
     for (int z = 0; z < fz(); ++z)
-        h += zeilen_[z].hoehe;
+        h += modell_->zeile(z).hoehe;
     return h;
 }
 
@@ -284,63 +327,86 @@ bool Grid::gueltig(int zeile, int spalte) const
     return zeile >= 0 && zeile < Rows() && spalte >= 0 && spalte < Cols();
 }
 
-QTableWidgetItem* Grid::zelle(int zeile, int spalte)
+bool Grid::malt() const
 {
-    QTableWidgetItem* i = item(zeile, spalte);
-    if (!i) {
-        i = new QTableWidgetItem;
-        i->setFlags(Qt::ItemIsEnabled);
-        setItem(zeile, spalte, i);
+    return isVisible() && updatesEnabled();
+}
+
+void Grid::zelleNeuMalen(int zeile, int spalte)
+{
+    if (!malt())
+        return;
+    if (zeile < fz()) {
+        oben_->update();
+    } else if (spalte < fs()) {
+        links_->update();
+    } else {
+        const QModelIndex i = modell_->index(zeile, spalte);
+        emit modell_->dataChanged(i, i);
     }
-    return i;
+}
+
+void Grid::bereichNeuMalen()
+{
+    if (!malt())
+        return;
+    viewport()->update();
+    oben_->update();
+    links_->update();
 }
 
 QString Grid::TextMatrix(int zeile, int spalte) const
 {
-    const QTableWidgetItem* i = gueltig(zeile, spalte) ? item(zeile, spalte) : nullptr;
-    return i ? i->text() : QString();
+    const GridModell::Zelle* c = modell_->zelle(zeile, spalte);
+    return c ? c->text : QString();
 }
 
 void Grid::SetTextMatrix(int zeile, int spalte, const QString& text)
 {
-    if (gueltig(zeile, spalte))
-        zelle(zeile, spalte)->setText(text);
+    if (!gueltig(zeile, spalte))
+        return;
+    modell_->zelleSchreiben(zeile, spalte).text = text;
+    zelleNeuMalen(zeile, spalte);
 }
 
 int Grid::RowData(int zeile) const
 {
-    return zeile >= 0 && zeile < Rows() ? zeilen_[zeile].daten : 0;
+    return zeile >= 0 && zeile < Rows() ? modell_->zeile(zeile).daten : 0;
 }
 
 void Grid::SetRowData(int zeile, int wert)
 {
     if (zeile >= 0 && zeile < Rows())
-        zeilen_[zeile].daten = wert;
+        modell_->zeile(zeile).daten = wert;
 }
 
 int Grid::ColData(int spalte) const
 {
-    return spalte >= 0 && spalte < Cols() ? spalten_[spalte].daten : 0;
+    return spalte >= 0 && spalte < Cols() ? modell_->spalte(spalte).daten : 0;
 }
 
 void Grid::SetColData(int spalte, int wert)
 {
     if (spalte >= 0 && spalte < Cols())
-        spalten_[spalte].daten = wert;
+        modell_->spalte(spalte).daten = wert;
 }
 
 QColor Grid::CellBackColor(int zeile, int spalte) const
 {
-    const QTableWidgetItem* i = gueltig(zeile, spalte) ? item(zeile, spalte) : nullptr;
-    if (i && i->background().style() != Qt::NoBrush)
-        return i->background().color();
+    const GridModell::Zelle* c = modell_->zelle(zeile, spalte);
+    if (c && (c->merkmale & GridModell::Zelle::HatHinten))
+        return c->hinten;
     return zeile < fz() || spalte < fs() ? hintergrundFest_ : hintergrund_;
 }
 
 void Grid::SetCellBackColor(int zeile, int spalte, const QColor& farbe)
 {
-    if (gueltig(zeile, spalte))
-        zelle(zeile, spalte)->setBackground(farbe);
+    if (!gueltig(zeile, spalte))
+        return;
+    GridModell::Zelle& c = modell_->zelleSchreiben(zeile, spalte);
+    c.hinten = farbe;
+    c.merkmale |= GridModell::Zelle::HatHinten;
+    zelleNeuMalen(zeile, spalte);
 }
 
 void Grid::SetCellBackColorBereich(int von, int bis, int links, int rechts, const QColor& farbe)
@@ -351,44 +417,49 @@ void Grid::SetCellBackColorBereich(int von, int bis, int links, int rechts, cons
     rechts = qMin(rechts, Cols() - 1);
     if (von > bis || links > rechts)
         return;
-    // One repaint for the range instead of one per cell; the cells change no structure.
-    QAbstractItemModel* m = model();
-    const QBrush pinsel(farbe);
-    {
-        const QSignalBlocker stumm(m);
-        for (int z = von; z <= bis; ++z)
-            for (int s = links; s <= rechts; ++s)
-                zelle(z, s)->setBackground(pinsel);
-    }
-    emit m->dataChanged(m->index(von, links), m->index(bis, rechts), {Qt::BackgroundRole});
-    viewport()->update();
+    for (int z = von; z <= bis; ++z)
+        for (int s = rechts; s >= links; --s) { // the row's cells are made at once
+            GridModell::Zelle& c = modell_->zelleSchreiben(z, s);
+            c.hinten = farbe;
+            c.merkmale |= GridModell::Zelle::HatHinten;
+        }
+    bereichNeuMalen();
 }
 
 QColor Grid::CellForeColor(int zeile, int spalte) const
 {
-    const QTableWidgetItem* i = gueltig(zeile, spalte) ? item(zeile, spalte) : nullptr;
-    if (i && i->foreground().style() != Qt::NoBrush)
-        return i->foreground().color();
+    const GridModell::Zelle* c = modell_->zelle(zeile, spalte);
+    if (c && (c->merkmale & GridModell::Zelle::HatVorn))
+        return c->vorn;
     return zeile < fz() || spalte < fs() ? vordergrundFest_ : vordergrund_;
 }
 
 void Grid::SetCellForeColor(int zeile, int spalte, const QColor& farbe)
 {
-    if (gueltig(zeile, spalte))
-        zelle(zeile, spalte)->setForeground(farbe);
+    if (!gueltig(zeile, spalte))
+        return;
+    GridModell::Zelle& c = modell_->zelleSchreiben(zeile, spalte);
+    c.vorn = farbe;
+    c.merkmale |= GridModell::Zelle::HatVorn;
+    zelleNeuMalen(zeile, spalte);
 }
 
 Qt::Alignment Grid::CellAlignment(int zeile, int spalte) const
 {
-    const QTableWidgetItem* i = gueltig(zeile, spalte) ? item(zeile, spalte) : nullptr;
-    const QVariant a = i ? i->data(Qt::TextAlignmentRole) : QVariant();
-    return a.isValid() ? Qt::Alignment(a.toInt()) : (Qt::AlignLeft | Qt::AlignVCenter);
+    const GridModell::Zelle* c = modell_->zelle(zeile, spalte);
+    if (c && (c->merkmale & GridModell::Zelle::HatAusrichtung))
+        return c->ausrichtung;
+    return Qt::AlignLeft | Qt::AlignVCenter;
 }
 
 void Grid::SetCellAlignment(int zeile, int spalte, Qt::Alignment ausrichtung)
 {
-    if (gueltig(zeile, spalte))
-        zelle(zeile, spalte)->setTextAlignment(ausrichtung);
+    if (!gueltig(zeile, spalte))
+        return;
+    GridModell::Zelle& c = modell_->zelleSchreiben(zeile, spalte);
+    c.ausrichtung = ausrichtung;
+    c.merkmale |= GridModell::Zelle::HatAusrichtung;
+    zelleNeuMalen(zeile, spalte);
 }
 
 void Grid::SetBackColor(const QColor& farbe)
@@ -440,13 +511,13 @@ void Grid::SetWordWrap(bool an)
 
 bool Grid::MergeRow(int zeile) const
 {
-    return zeile >= 0 && zeile < Rows() && zeilen_[zeile].verbinden;
+    return zeile >= 0 && zeile < Rows() && modell_->zeile(zeile).verbinden;
 }
 
 void Grid::SetMergeRow(int zeile, bool an)
 {
     if (zeile >= 0 && zeile < Rows()) {
-        zeilen_[zeile].verbinden = an;
+        modell_->zeile(zeile).verbinden = an;
         oben_->update();
     }
 }
@@ -455,43 +526,47 @@ void Grid::SetMergeRow(int zeile, bool an)
 
 int Grid::ColWidth(int spalte) const
 {
-    return spalte >= 0 && spalte < Cols() ? PixelZuTwips(spalten_[spalte].breite) : 0;
+    return spalte >= 0 && spalte < Cols() ? PixelZuTwips(modell_->spalte(spalte).breite) : 0;
 }
 
 void Grid::SetColWidth(int spalte, int twips)
 {
     if (spalte < 0 || spalte >= Cols())
         return;
-    spalten_[spalte].breite = twips < 0 ? standardBreite_ : TwipsZuPixel(twips);
-    festeBereicheAnwenden();
+    modell_->spalte(spalte).breite = twips < 0 ? standardBreite_ : TwipsZuPixel(twips);
+    spaltenAnwenden(spalte, spalte + 1);
+    raenderAnwenden();
 }
 
 void Grid::SetColWidths(const std::vector<int>& twips)
 {
     for (int s = 0; s < Cols() && s < static_cast<int>(twips.size()); ++s)
-        spalten_[s].breite = twips[s] < 0 ? standardBreite_ : TwipsZuPixel(twips[s]);
-    festeBereicheAnwenden();
+        modell_->spalte(s).breite = twips[s] < 0 ? standardBreite_ : TwipsZuPixel(twips[s]);
+    spaltenAnwenden(0, qMin(Cols(), static_cast<int>(twips.size())));
+    raenderAnwenden();
 }
 
 int Grid::RowHeight(int zeile) const
 {
-    return zeile >= 0 && zeile < Rows() ? PixelZuTwips(zeilen_[zeile].hoehe) : 0;
+    return zeile >= 0 && zeile < Rows() ? PixelZuTwips(modell_->zeile(zeile).hoehe) : 0;
 }
 
 void Grid::SetRowHeight(int zeile, int twips)
 {
     if (zeile < 0 || zeile >= Rows())
         return;
-    zeilen_[zeile].hoehe = twips < 0 ? standardHoehe_ : TwipsZuPixel(twips);
-    festeBereicheAnwenden();
+    modell_->zeile(zeile).hoehe = twips < 0 ? standardHoehe_ : TwipsZuPixel(twips);
+    zeilenAnwenden(zeile, zeile + 1);
+    raenderAnwenden();
 }
 
 void Grid::SetRowHeights(const std::vector<int>& twips)
 {
-    const size_t n = qMin(twips.size(), zeilen_.size());
-    for (size_t z = 0; z < n; ++z)
-        zeilen_[z].hoehe = twips[z] < 0 ? standardHoehe_ : TwipsZuPixel(twips[z]);
-    festeBereicheAnwenden();
+    const int n = qMin(static_cast<int>(twips.size()), Rows());
+    for (int z = 0; z < n; ++z)
+        modell_->zeile(z).hoehe = twips[z] < 0 ? standardHoehe_ : TwipsZuPixel(twips[z]);
+    zeilenAnwenden(0, n);
+    raenderAnwenden();
 }
 
 int Grid::spalteX(int spalte) const
@@ -500,12 +575,12 @@ int Grid::spalteX(int spalte) const
     if (spalte < fs()) {
         int x = vpX - festeBreite();
         for (int s = 0; s < spalte; ++s)
-            x += spalten_[s].breite;
+            x += modell_->spalte(s).breite;
         return x;
     }
     int x = vpX - horizontalHeader()->offset();
-    for (int s = fs(); s < spalte && s < static_cast<int>(spalten_.size()); ++s)
-        x += spalten_[s].breite;
+    for (int s = fs(); s < spalte && s < Cols(); ++s)
+        x += modell_->spalte(s).breite;
     return x;
 }
 
@@ -515,12 +590,12 @@ int Grid::zeileY(int zeile) const
     if (zeile < fz()) {
         int y = vpY - festeHoehe();
         for (int z = 0; z < zeile; ++z)
-            y += zeilen_[z].hoehe;
+            y += modell_->zeile(z).hoehe;
         return y;
     }
     int y = vpY - verticalHeader()->offset();
-    for (int z = fz(); z < zeile && z < static_cast<int>(zeilen_.size()); ++z)
-        y += zeilen_[z].hoehe;
+    for (int z = fz(); z < zeile && z < Rows(); ++z)
+        y += modell_->zeile(z).hoehe;
     return y;
 }
 
@@ -540,14 +615,14 @@ bool Grid::zelleBei(const QPoint& punkt, int& zeile, int& spalte) const
     zeile = spalte = -1;
     if (punkt.y() < vp.y()) {
         for (int z = 0; z < fz(); ++z)
-            if (zeilen_[z].hoehe > 0 && punkt.y() >= zeileY(z) && punkt.y() < zeileY(z) + zeilen_[z].hoehe)
+            if (modell_->zeile(z).hoehe > 0 && punkt.y() >= zeileY(z) && punkt.y() < zeileY(z) + modell_->zeile(z).hoehe)
                 zeile = z;
     } else {
         zeile = rowAt(punkt.y() - vp.y());
     }
     if (punkt.x() < vp.x()) {
         for (int s = 0; s < fs(); ++s)
-            if (spalten_[s].breite > 0 && punkt.x() >= spalteX(s) && punkt.x() < spalteX(s) + spalten_[s].breite)
+            if (modell_->spalte(s).breite > 0 && punkt.x() >= spalteX(s) && punkt.x() < spalteX(s) + modell_->spalte(s).breite)
                 spalte = s;
     } else {
         spalte = columnAt(punkt.x() - vp.x());
@@ -735,14 +810,14 @@ void Grid::keyReleaseEvent(QKeyEvent* e)
 
 void Grid::focusInEvent(QFocusEvent* e)
 {
-    QTableWidget::focusInEvent(e);
+    QTableView::focusInEvent(e);
     if (FokusGrundZaehlt(e->reason()) && GotFocus)
         GotFocus();
 }
 
 void Grid::focusOutEvent(QFocusEvent* e)
 {
-    QTableWidget::focusOutEvent(e);
+    QTableView::focusOutEvent(e);
     if (FokusGrundZaehlt(e->reason()) && LostFocus)
         LostFocus();
 }

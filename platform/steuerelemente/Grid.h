@@ -9,15 +9,19 @@
 // Widths, heights and positions are in twips; positions are relative to the grid's
 // outer top-left corner, as shown (scrolled). A column width or row height of 0 hides
 // the column or row. Rows, columns and cells go through this class only, not through
-// QTableWidget's own row and column functions.
+// QTableView's own row and column functions.
+// The cells live in the grid's own storage (GridModell): writing a cell writes memory and
+// repaints that cell only while the grid is shown and painting; a hidden or paused grid
+// is drawn whole when it shows or resumes.
 #include <QColor>
-#include <QTableWidget>
+#include <QTableView>
 #include <functional>
 #include <vector>
 
 class GridFesteZellen;
+class GridModell;
 
-class Grid : public QTableWidget {
+class Grid : public QTableView {
     Q_OBJECT
 public:
     enum class Sortierung { TextAufsteigend, TextAbsteigend, ZahlAufsteigend, ZahlAbsteigend };
@@ -25,9 +29,9 @@ public:
     explicit Grid(const QString& name, QWidget* parent = nullptr);
     ~Grid() override;
 
-    int Rows() const { return rowCount(); }
+    int Rows() const;
     void SetRows(int anzahl);
-    int Cols() const { return columnCount(); }
+    int Cols() const;
     void SetCols(int anzahl);
     int FixedRows() const { return fz(); }
     void SetFixedRows(int anzahl);
@@ -81,7 +85,7 @@ public:
     void SetForeColor(const QColor& farbe);
     QColor ForeColorFixed() const { return vordergrundFest_; }
     void SetForeColorFixed(const QColor& farbe);
-    bool WordWrap() const { return wordWrap(); }
+    bool WordWrap() const { return QTableView::wordWrap(); }
     void SetWordWrap(bool an);
     // Neighbouring cells of equal, non-empty text in this heading row are drawn as one.
     bool MergeRow(int zeile) const;
@@ -136,28 +140,27 @@ protected:
 
 private:
     friend class GridFesteZellen;
-    struct Zeile {
-        int daten = 0;
-        int hoehe = 0; // pixels; 0 = hidden
-        bool verbinden = false;
-    };
-    struct Spalte {
-        int daten = 0;
-        int breite = 0; // pixels; 0 = hidden
-    };
 
-    // The fixed counts as far as the rows and columns exist. Qt's views react to a new
-    // row before this class does, so the sizes kept here are the bound.
-    int fz() const { return qMin(festeZeilen_, static_cast<int>(zeilen_.size())); }
-    int fs() const { return qMin(festeSpalten_, static_cast<int>(spalten_.size())); }
-    QTableWidgetItem* zelle(int zeile, int spalte); // created on first use
+    // The fixed counts as far as the rows and columns exist.
+    int fz() const { return qMin(festeZeilen_, Rows()); }
+    int fs() const { return qMin(festeSpalten_, Cols()); }
     bool gueltig(int zeile, int spalte) const;
     void zelleSetzen(int zeile, int spalte);
     void qtAbgleichen();       // Qt's current index follows ours
     void sichtbarMachen();     // scrolls the current cell into view
-    void sichtbarkeitAnwenden();
-    void festeBereicheAnwenden();
-    void nachStruktur();       // after rows or columns came or went
+    // Qt's rows and columns take the heights, widths and hidden states kept here, for
+    // rows von..bis-1 and columns links..rechts-1 (only what differs is touched).
+    void zeilenAnwenden(int von, int bis);
+    void spaltenAnwenden(int links, int rechts);
+    void festeBereicheAnwenden(); // every row and column
+    void raenderAnwenden();       // the fixed areas' size and the current index
+    // After rows (or columns) came or went at `erste`, `neu` of them new: the fixed
+    // area's border and the new ones are applied, the rest moved along in Qt too.
+    void nachZeilen(int erste, int neu);
+    void nachSpalten(int erste, int neu);
+    bool malt() const;         // shown and painting: single writes repaint their cell
+    void zelleNeuMalen(int zeile, int spalte);
+    void bereichNeuMalen();
     int festeBreite() const;   // pixels
     int festeHoehe() const;
     int spalteX(int spalte) const; // pixels, grid coordinates
@@ -179,8 +182,7 @@ private:
     bool doppelklick_ = false;
     int standardHoehe_ = 0;
     int standardBreite_ = 0;
-    std::vector<Zeile> zeilen_;
-    std::vector<Spalte> spalten_;
+    GridModell* modell_ = nullptr;
     QColor hintergrund_;
     QColor hintergrundFest_;
     QColor hintergrundLeer_;

@@ -6,6 +6,7 @@
 #include <QStyleOption>
 
 #include "platform/steuerelemente/Grid.h"
+#include "platform/steuerelemente/GridModell.h"
 
 GridFesteZellen::GridFesteZellen(Grid* grid, Lage lage)
     : QWidget(grid), grid_(grid), lage_(lage)
@@ -35,7 +36,8 @@ void GridFesteZellen::bereichMalen(QPainter& p, int z0, int z1, int s0, int s1, 
     p.save();
     p.setClipRect(clip);
     for (int z = qMax(0, z0); z < z1; ++z) {
-        const int h = grid_->zeilen_[z].hoehe;
+        const GridModell::Zeile& zeile = grid_->modell_->zeile(z);
+        const int h = zeile.hoehe;
         if (h == 0)
             continue;
         const int y = grid_->zeileY(z) - pos().y();
@@ -44,11 +46,11 @@ void GridFesteZellen::bereichMalen(QPainter& p, int z0, int z1, int s0, int s1, 
         for (int s = s0; s < s1;) {
             int ende = s;
             const QString text = grid_->TextMatrix(z, s);
-            if (grid_->zeilen_[z].verbinden && !text.isEmpty())
+            if (zeile.verbinden && !text.isEmpty())
                 while (ende + 1 < s1 && grid_->TextMatrix(z, ende + 1) == text)
                     ++ende;
             const int x0 = grid_->spalteX(s);
-            const int x1 = grid_->spalteX(ende) + grid_->spalten_[ende].breite;
+            const int x1 = grid_->spalteX(ende) + grid_->modell_->spalte(ende).breite;
             if (x1 > x0)
                 zelleMalen(p, QRect(x0 - pos().x(), y, x1 - x0, h), z, s);
             s = ende + 1;
@@ -59,20 +61,19 @@ void GridFesteZellen::bereichMalen(QPainter& p, int z0, int z1, int s0, int s1, 
 
 void GridFesteZellen::zelleMalen(QPainter& p, const QRect& r, int zeile, int spalte)
 {
-    const QTableWidgetItem* item = grid_->item(zeile, spalte);
+    const GridModell::Zelle* c = grid_->modell_->zelle(zeile, spalte);
     QColor hinten = grid_->BackColorFixed();
     QColor vorn = grid_->ForeColorFixed();
     Qt::Alignment ausrichtung = Qt::AlignLeft | Qt::AlignVCenter;
     QString text;
-    if (item) {
-        if (item->background().style() != Qt::NoBrush)
-            hinten = item->background().color();
-        if (item->foreground().style() != Qt::NoBrush)
-            vorn = item->foreground().color();
-        const QVariant a = item->data(Qt::TextAlignmentRole);
-        if (a.isValid())
-            ausrichtung = Qt::Alignment(a.toInt());
-        text = item->text();
+    if (c) {
+        if (c->merkmale & GridModell::Zelle::HatHinten)
+            hinten = c->hinten;
+        if (c->merkmale & GridModell::Zelle::HatVorn)
+            vorn = c->vorn;
+        if (c->merkmale & GridModell::Zelle::HatAusrichtung)
+            ausrichtung = c->ausrichtung;
+        text = c->text;
     }
     // As the table draws its cells: the grid line takes the last pixel column and row.
     const QRect innen = r.adjusted(0, 0, -1, -1);
@@ -88,9 +89,6 @@ void GridFesteZellen::zelleMalen(QPainter& p, const QRect& r, int zeile, int spa
     p.save();
     p.setClipRect(innen, Qt::IntersectClip);
     p.setPen(vorn);
-    const QVariant schrift = item->data(Qt::FontRole);
-    if (schrift.isValid())
-        p.setFont(schrift.value<QFont>());
     const int rand = grid_->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, grid_) + 1;
     const int umbruch = grid_->WordWrap() ? Qt::TextWordWrap : Qt::TextSingleLine;
     p.drawText(innen.adjusted(rand, 0, -rand, 0), int(ausrichtung) | umbruch, text);

@@ -1,7 +1,9 @@
 #include <algorithm>
+#include <numeric>
 
 #include "platform/Zahlen.h"
 #include "platform/steuerelemente/Grid.h"
+#include "platform/steuerelemente/GridModell.h"
 #include "platform/steuerelemente/Textvergleich.h"
 
 void Grid::Sortieren(int von, int bis, int spalte, Sortierung art)
@@ -11,25 +13,23 @@ void Grid::Sortieren(int von, int bis, int spalte, Sortierung art)
     if (bis <= von || spalte < 0 || spalte >= Cols())
         return;
 
-    struct Eintrag {
+    // The keys by row; whole row records (texts, formats, row data, height) move.
+    struct Schluessel {
         QString text;
         double zahl = 0;
-        Zeile info;
-        QList<QTableWidgetItem*> zellen;
     };
-    std::vector<Eintrag> eintraege;
-    ++intern_;
+    std::vector<Schluessel> schluessel;
+    schluessel.reserve(bis - von + 1);
     for (int z = von; z <= bis; ++z) {
-        Eintrag e;
-        e.text = TextMatrix(z, spalte);
-        if (!DoubleLesen(e.text, e.zahl))
-            e.zahl = 0;
-        e.info = zeilen_[z];
-        for (int s = 0; s < Cols(); ++s)
-            e.zellen.append(takeItem(z, s));
-        eintraege.push_back(std::move(e));
+        Schluessel k;
+        k.text = TextMatrix(z, spalte);
+        if (!DoubleLesen(k.text, k.zahl))
+            k.zahl = 0;
+        schluessel.push_back(std::move(k));
     }
-    const auto vor = [art](const Eintrag& a, const Eintrag& b) {
+    const auto vor = [art, &schluessel](int ia, int ib) {
+        const Schluessel& a = schluessel[ia];
+        const Schluessel& b = schluessel[ib];
         switch (art) {
         case Sortierung::TextAufsteigend: return TextVergleichen(a.text, b.text) < 0;
         case Sortierung::TextAbsteigend: return TextVergleichen(b.text, a.text) < 0;
@@ -38,15 +38,18 @@ void Grid::Sortieren(int von, int bis, int spalte, Sortierung art)
         }
         return false;
     };
+    std::vector<int> folge(schluessel.size());
+    std::iota(folge.begin(), folge.end(), 0);
     // Equal keys keep their order.
-    std::stable_sort(eintraege.begin(), eintraege.end(), vor);
-    for (int i = 0; i < static_cast<int>(eintraege.size()); ++i) {
-        const int z = von + i;
-        zeilen_[z] = eintraege[i].info;
-        for (int s = 0; s < Cols(); ++s)
-            if (eintraege[i].zellen[s])
-                setItem(z, s, eintraege[i].zellen[s]);
-    }
-    --intern_;
-    festeBereicheAnwenden();
+    std::stable_sort(folge.begin(), folge.end(), vor);
+
+    std::vector<GridModell::Zeile> alt = modell_->ZeilenNehmen(von, bis);
+    std::vector<GridModell::Zeile> neu;
+    neu.reserve(alt.size());
+    for (int i : folge)
+        neu.push_back(std::move(alt[i]));
+    modell_->ZeilenErsetzen(von, std::move(neu));
+    zeilenAnwenden(von, bis + 1);
+    raenderAnwenden();
+    bereichNeuMalen();
 }
