@@ -13,6 +13,7 @@
 // Mathematik), against the bare read of the same file and a start without a database.
 //
 //   bench_reiter [--benchmark_filter=...]   (pin to one core with taskset -c 0)
+//   bench_reiter --nur-erzeugen DIR          (only writes the databases into DIR)
 #include <QApplication>
 #include <QFile>
 #include <QKeyEvent>
@@ -463,16 +464,24 @@ void Meldungen(QtMsgType typ, const QMessageLogContext&, const QString& text)
         std::fprintf(stderr, "%s\n", qPrintable(text));
 }
 
+// bench_reiter --nur-erzeugen DIR writes the databases into DIR and ends (for a look at
+// the program on them).
 int main(int argc, char** argv)
 {
     qInstallMessageHandler(Meldungen);
-    return FensterBenchmarksAusfuehren(argc, argv, [](QTemporaryDir& tmp) {
-        ordner = tmp.path();
+    const bool nurErzeugen = argc == 3 && qstrcmp(argv[1], "--nur-erzeugen") == 0;
+    const QString ziel = nurErzeugen ? QString::fromLocal8Bit(argv[2]) : QString();
+    if (nurErzeugen)
+        argc = 1;
+    return FensterBenchmarksAusfuehren(argc, argv, [&](QTemporaryDir& tmp) {
+        ordner = nurErzeugen ? ziel : tmp.path();
         StandardschriftSetzen();
         for (int prozent : {25, 50, 100}) {
             Erzeugen(prozent, false);
             Erzeugen(prozent, true);
         }
         DatenbankNeu();
+        if (nurErzeugen)
+            std::exit(0);
     });
 }

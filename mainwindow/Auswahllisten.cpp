@@ -27,9 +27,11 @@ int klassenEintragen(ComboBox& box)
     if (s >= 0)
         AktKlasse = Schueler[s].Klasse;
     box.Clear();
+    QStringList namen;
     for (int i = 0; i < AnzahlKlassen; ++i)
         if (Klassen[i].Jahr == Parameter.AktJahr)
-            box.AddItem(Klassen[i].Name);
+            namen << Klassen[i].Name;
+    box.AddItems(namen);
     int gesucht = 0;
     for (int i = 0; i < box.ListCount(); ++i)
         if (box.List(i) == AktKlasse)
@@ -38,16 +40,19 @@ int klassenEintragen(ComboBox& box)
 }
 
 // The class-subjects of AktJahr with their IDs; returns the index of the last entry of
-// AktFachID (0 when none is). The box sorts, so the ID goes to where the entry went.
+// AktFachID (0 when none is). The box sorts; each ID goes with its entry.
 int klassenFaecherEintragen(ComboBox& box)
 {
     box.Clear();
+    QStringList texte;
+    QList<int> ids;
     for (int i = 0; i < AnzahlFaecher; ++i) {
         if (Faecher[i].Jahr != Parameter.AktJahr)
             continue;
-        box.AddItem(Faecher[i].Klasse + QLatin1Char(' ') + Faecher[i].Name);
-        box.SetItemData(box.NewIndex(), Faecher[i].ID);
+        texte << Faecher[i].Klasse + QLatin1Char(' ') + Faecher[i].Name;
+        ids << Faecher[i].ID;
     }
+    box.AddItems(texte, ids);
     int gesucht = 0;
     for (int i = 0; i < box.ListCount(); ++i)
         if (box.ItemData(i) == AktFachID)
@@ -138,12 +143,15 @@ void SchuelerN2Fuellen()
     if (f.cbN2Klasse->ListIndex() < 0)
         return;
     const QString klasse = f.cbN2Klasse->Text();
+    QStringList namen;
+    QList<int> ids;
     for (int i = 0; i < AnzahlSchueler; ++i) {
         if (Schueler[i].Jahr != Parameter.AktJahr || Schueler[i].Klasse != klasse)
             continue;
-        name.AddItem(Schueler[i].Name);
-        name.SetItemData(name.NewIndex(), Schueler[i].ID);
+        namen << Schueler[i].Name;
+        ids << Schueler[i].ID;
     }
+    name.AddItems(namen, ids);
     int gesucht = 0;
     for (int i = 0; i < name.ListCount(); ++i)
         if (name.ItemData(i) == AktSchuelerID)

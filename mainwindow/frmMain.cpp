@@ -238,9 +238,14 @@ void frmMain::Form_Load()
 
     const QString datei = GetSetting(QStringLiteral("AutoDatei"), Unbenannt);
     if (WahrheitWert(GetSetting(QStringLiteral("AutoLaden"), QStringLiteral("True"))) && datei != Unbenannt) {
-        if (!DatenbankLesen(datei))
+        // A read ends by choosing the file's school year, which refreshes the view when the
+        // choice changes; the view is filled here when that did not happen.
+        const int vorher = aktualisierungen_;
+        const bool gelesen = DatenbankLesen(datei);
+        if (!gelesen)
             DatenbankWiederherstellen(datei);
-        ProbenAnsichtFuellen();
+        if (!gelesen || aktualisierungen_ == vorher)
+            ProbenAnsichtFuellen();
     } else {
         DatenbankNeu();
     }
@@ -344,6 +349,7 @@ void frmMain::mnuPassbilderErstellen_Click()
 
 void frmMain::AnsichtAktualisieren()
 {
+    ++aktualisierungen_;
     mnuFormulierungen->menuAction()->setVisible(false);
     mnuFileExport->setEnabled(false);
     mnuFileImport->setEnabled(false);

@@ -313,6 +313,7 @@ private:
     void editorenVerbinden();
 
     bool tickLaeuft_ = false; // a commit's message box must not let the timer run it again
+    int aktualisierungen_ = 0; // refreshes of the view so far (Form_Load fills it only once)
 };
 
 // Refreshes the visible tab of the main window (see frmMain::AnsichtAktualisieren).

@@ -2,6 +2,9 @@
 
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <algorithm>
+#include <numeric>
+#include <vector>
 
 #include "platform/steuerelemente/Fokus.h"
 #include "platform/steuerelemente/Tasten.h"
@@ -73,12 +76,70 @@ void ComboBox::AddItem(const QString& text, int index)
     } else if (index >= 0 && index < count()) {
         pos = index;
     }
+    einfuegen(pos, {text});
+    newIndex_ = pos;
+}
+
+void ComboBox::AddItems(const QStringList& texte, const QList<int>& daten)
+{
+    const int m = int(texte.size());
+    if (m == 0)
+        return;
+    const int n = count();
+    std::vector<int> ziel(m); // where new entry k ends
+    if (sortiert_) {
+        // AddItem puts an entry behind every entry it does not sort before, so one after the
+        // other gives the old entries (in order already) merged with the new ones sorted
+        // stably, an old entry first among equals.
+        std::vector<QCollatorSortKey> alt;
+        alt.reserve(n);
+        for (int i = 0; i < n; ++i)
+            alt.push_back(TextSchluessel(itemText(i)));
+        std::vector<QCollatorSortKey> neu;
+        neu.reserve(m);
+        for (const QString& t : texte)
+            neu.push_back(TextSchluessel(t));
+        std::vector<int> folge(m);
+        std::iota(folge.begin(), folge.end(), 0);
+        std::stable_sort(folge.begin(), folge.end(), [&](int a, int b) { return neu[a].compare(neu[b]) < 0; });
+        int i = 0;
+        for (int k = 0; k < m; ++k) {
+            while (i < n && neu[folge[k]].compare(alt[i]) >= 0)
+                ++i;
+            ziel[folge[k]] = i + k;
+        }
+    } else {
+        std::iota(ziel.begin(), ziel.end(), n);
+    }
+    // The new entries in runs of neighbours, each run inserted at once where it ends, top
+    // down: what lies above a run is in its place already.
+    std::vector<int> folge(m);
+    std::iota(folge.begin(), folge.end(), 0);
+    std::sort(folge.begin(), folge.end(), [&](int a, int b) { return ziel[a] < ziel[b]; });
+    for (int k = 0; k < m;) {
+        int e = k + 1;
+        while (e < m && ziel[folge[e]] == ziel[folge[e - 1]] + 1)
+            ++e;
+        QStringList lauf;
+        lauf.reserve(e - k);
+        for (int j = k; j < e; ++j)
+            lauf << texte[folge[j]];
+        einfuegen(ziel[folge[k]], lauf);
+        k = e;
+    }
+    if (!daten.isEmpty())
+        for (int k = 0; k < m; ++k)
+            SetItemData(ziel[k], daten.value(k));
+    newIndex_ = ziel[m - 1];
+}
+
+void ComboBox::einfuegen(int pos, const QStringList& texte)
+{
     const QString getippt = art_ == Art::Eingabe ? lineEdit()->text() : QString();
     ++intern_;
-    insertItem(pos, text);
+    insertItems(pos, texte);
     if (listIndex_ >= pos)
-        ++listIndex_;
-    newIndex_ = pos;
+        listIndex_ += int(texte.size());
     // Qt chooses the first entry by itself; the choice stays as it was.
     if (currentIndex() != listIndex_) {
         setCurrentIndex(listIndex_);

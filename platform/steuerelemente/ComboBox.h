@@ -24,6 +24,10 @@ public:
     // Adds an entry at index (-1 = at the end); a sorted list ignores index and inserts
     // the entry in its order. NewIndex is where it went.
     void AddItem(const QString& text, int index = -1);
+    // Adds the entries (each with its item data when `daten` is given) at the end, or in
+    // their order in a sorted list: the same entries, order, choice and NewIndex as AddItem
+    // and SetItemData(NewIndex(), ...) one after the other, but a sorted list is sorted once.
+    void AddItems(const QStringList& texte, const QList<int>& daten = {});
     void Clear();
     int NewIndex() const { return newIndex_; }
     int ListCount() const { return count(); }
@@ -55,6 +59,7 @@ protected:
 
 private:
     void anzeigen(); // shows listIndex_ in the Qt box without raising anything
+    void einfuegen(int pos, const QStringList& texte); // at pos, the choice kept, nothing raised
     void gewaehlt(int index); // the user chose an entry
 
     Art art_;

@@ -1,16 +1,27 @@
 #include "platform/steuerelemente/Textvergleich.h"
 
-#include <QCollator>
 #include <QLocale>
+
+namespace {
+QCollator& sortierer()
+{
+    static thread_local QCollator c = [] {
+        QCollator neu{QLocale()};
+        neu.setCaseSensitivity(Qt::CaseInsensitive);
+        return neu;
+    }();
+    if (c.locale() != QLocale())
+        c.setLocale(QLocale());
+    return c;
+}
+}
 
 int TextVergleichen(const QString& a, const QString& b)
 {
-    static thread_local QCollator sortierer = [] {
-        QCollator c{QLocale()};
-        c.setCaseSensitivity(Qt::CaseInsensitive);
-        return c;
-    }();
-    if (sortierer.locale() != QLocale())
-        sortierer.setLocale(QLocale());
-    return sortierer.compare(a, b);
+    return sortierer().compare(a, b);
+}
+
+QCollatorSortKey TextSchluessel(const QString& text)
+{
+    return sortierer().sortKey(text);
 }
