@@ -3,7 +3,7 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 . ./scripts_common.sh
-lk_install "${LK_BUILD_PACKAGES[@]}" libgtest-dev libgmock-dev googletest poppler-utils
+lk_install "${LK_BUILD_PACKAGES[@]}" libgtest-dev libgmock-dev googletest poppler-utils clang libclang-rt-14-dev
 export QT_QPA_PLATFORM=offscreen
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=0
 export LSAN_OPTIONS=suppressions=$PWD/tests/lsan.supp:print_suppressions=0
@@ -21,11 +21,10 @@ cmake -S . -B build-lto -DCMAKE_BUILD_TYPE= -DLK_TESTS=OFF -DCMAKE_INTERPROCEDUR
 cmake --build build-lto -j"$(nproc)" --target leistungskontor
 echo "Link-time check: no type is defined twice"
 
-# Each fuzz target runs for a minute where clang can build it: the database reader, the
-# points import's file check, the phrase library reader, the list import and the
-# parameter file reader. Each keeps its corpus of found inputs in build-fuzz.
-if command -v clang++ >/dev/null 2>&1 && [ -d fuzz ] && ls fuzz/*.cpp >/dev/null 2>&1; then
-  lk_install libclang-rt-14-dev
+# Each fuzz target runs for a minute, built by clang with libFuzzer (installed above): the
+# database reader, the points import's file check, the phrase library reader, the list
+# import and the parameter file reader. Each keeps its corpus of found inputs in build-fuzz.
+if [ -d fuzz ] && ls fuzz/*.cpp >/dev/null 2>&1; then
   CXX=clang++ cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DLK_TESTS=OFF -DLK_FUZZ=ON >/dev/null
   cmake --build build-fuzz -j"$(nproc)" --target fuzz_datenbank fuzz_punkteimport fuzz_formulierungen \
     fuzz_importliste fuzz_parameterdatei

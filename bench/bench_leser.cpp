@@ -2,8 +2,10 @@
 // library and the list import. Each reads 1, 10 and 50 MB of hostile input (many short
 // lines, one long line, binary bytes; the points import also many faulty lines) and its
 // largest valid file, and beside each read runs a bare scan of the same bytes (read in
-// blocks, line ends counted). "SpitzeMB" is the growth of the peak resident memory during
-// one read, "DateiMB" the file's size.
+// blocks, line ends counted); a valid file is also read as text (decoded from
+// Windows-1252 and split into lines), the least a reader that keeps the lines must do.
+// "SpitzeMB" is the growth of the peak resident memory during one read, "DateiMB" the
+// file's size.
 //
 //   bench_leser [--benchmark_filter=...]   (pin to one core with taskset -c 0)
 #include <QCoreApplication>
@@ -188,11 +190,20 @@ void Scannen(const QString& pfad)
     benchmark::DoNotOptimize(zeilen);
 }
 
+// The whole file decoded and split into lines.
+void AlsText(const QString& pfad)
+{
+    QStringList zeilen;
+    if (!TextdateiLesen(pfad, zeilen))
+        Abbrechen("Lesen fehlgeschlagen");
+    benchmark::DoNotOptimize(zeilen.data());
+}
+
 using Erzeuger = std::function<QByteArray(qsizetype)>;
 using Leser = void (*)(const QString&);
 
 // One input: written once, then read by the reader and by the bare scan.
-void Registrieren(const std::string& name, const Erzeuger& erzeugen, qsizetype bytes, Leser leser)
+void Registrieren(const std::string& name, const Erzeuger& erzeugen, qsizetype bytes, Leser leser, bool gueltig = false)
 {
     const QString pfad = ordner + QLatin1Char('/') + QString::fromStdString(name).replace(u'/', u'_') + QStringLiteral(".txt");
     auto schreiben = [=] {
@@ -215,6 +226,10 @@ void Registrieren(const std::string& name, const Erzeuger& erzeugen, qsizetype b
     benchmark::RegisterBenchmark((name + "/Lesen").c_str(), [=](benchmark::State& s) { messen(s, leser, false); })
         ->Unit(benchmark::kMillisecond)
         ->MinTime(0.2);
+    if (gueltig)
+        benchmark::RegisterBenchmark((name + "/Text").c_str(), [=](benchmark::State& s) { messen(s, AlsText, false); })
+            ->Unit(benchmark::kMillisecond)
+            ->MinTime(0.2);
     benchmark::RegisterBenchmark((name + "/Scan").c_str(), [=](benchmark::State& s) { messen(s, Scannen, true); })
         ->Unit(benchmark::kMillisecond)
         ->MinTime(0.2);
@@ -242,9 +257,9 @@ void AlleRegistrieren()
         Registrieren("Liste/lang/" + G, [](qsizetype n) { return EineZeile({}, "Feld, ", n); }, n, ListeLesen);
         Registrieren("Liste/binaer/" + G, Zufall, n, ListeLesen);
     }
-    Registrieren("Punkte/gueltig/5001", [](qsizetype) { return PunkteGueltig(); }, 0, PunkteLesen);
-    Registrieren("Floskeln/gueltig/99x200", [](qsizetype) { return FloskelnGueltig(); }, 0, FloskelnLesen);
-    Registrieren("Liste/gueltig/199", [](qsizetype) { return ListeGueltig(); }, 0, ListeLesen);
+    Registrieren("Punkte/gueltig/5001", [](qsizetype) { return PunkteGueltig(); }, 0, PunkteLesen, true);
+    Registrieren("Floskeln/gueltig/99x200", [](qsizetype) { return FloskelnGueltig(); }, 0, FloskelnLesen, true);
+    Registrieren("Liste/gueltig/199", [](qsizetype) { return ListeGueltig(); }, 0, ListeLesen, true);
 }
 
 } // namespace

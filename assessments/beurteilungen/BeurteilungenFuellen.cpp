@@ -1,5 +1,6 @@
 // Filling the assessment table of the chosen class and slot, and fitting row heights.
 #include <QComboBox>
+#include <QHash>
 #include <QPushButton>
 #include <algorithm>
 #include <vector>
@@ -15,14 +16,38 @@
 #include "platform/steuerelemente/Farbwert.h"
 #include "platform/steuerelemente/Grid.h"
 #include "platform/steuerelemente/TextBox.h"
+#include "platform/steuerelemente/Textmesser.h"
 #include "platform/steuerelemente/Textvergleich.h"
+
+namespace {
+// The installed measurer, each distinct word measured once over all rows of a table:
+// the assessments of a class share most of their words.
+class Wortspeicher : public Textmesser {
+public:
+    explicit Wortspeicher(const Textmesser& messer) : messer_(messer), zeilenhoehe_(messer.Zeilenhoehe()) {}
+    double Breite(const QString& text) const override
+    {
+        auto i = breiten_.constFind(text);
+        if (i == breiten_.cend())
+            i = breiten_.insert(text, messer_.Breite(text));
+        return *i;
+    }
+    double Zeilenhoehe() const override { return zeilenhoehe_; }
+
+private:
+    const Textmesser& messer_;
+    double zeilenhoehe_;
+    mutable QHash<QString, double> breiten_;
+};
+} // namespace
 
 void ZeilenhoeheAnpassen(Grid& Tabelle, int Spalte)
 {
     const int breite = Tabelle.ColWidth(Spalte);
+    const Wortspeicher messer(AktuellerTextmesser());
     std::vector<int> hoehen(static_cast<size_t>(Tabelle.Rows()));
     for (int r = 0; r < Tabelle.Rows(); ++r)
-        hoehen[static_cast<size_t>(r)] = TextHoehe(Tabelle.TextMatrix(r, Spalte), breite);
+        hoehen[static_cast<size_t>(r)] = TextHoehe(Tabelle.TextMatrix(r, Spalte), breite, messer);
     Tabelle.SetRowHeights(hoehen);
 }
 
@@ -75,10 +100,9 @@ void BeurteilungenFuellen()
         t.SetTextMatrix(n + 1, 0, QString());
         t.SetTextMatrix(n + 1, 1, QString());
         t.SetRowData(n + 1, 0);
-        for (int r = 1; r < t.Rows(); ++r) {
-            t.SetCellBackColor(r, 0, Farbwert(0xDDDDDD));
+        t.SetCellBackColorBereich(1, t.Rows() - 1, 0, 0, Farbwert(0xDDDDDD));
+        for (int r = 1; r < t.Rows(); ++r)
             t.SetCellAlignment(r, 1, Qt::AlignLeft | Qt::AlignTop);
-        }
         t.SetRow(1);
         t.SetCol(0);
     }

@@ -13,6 +13,7 @@
 #include "platform/steuerelemente/ComboBox.h"
 #include "platform/steuerelemente/Grid.h"
 #include "platform/steuerelemente/TextBox.h"
+#include "platform/steuerelemente/Zeilenordnung.h"
 
 namespace {
 
@@ -37,7 +38,7 @@ void Noten1Fuellen()
     if (f.cbN1KlasseFach->ListIndex() >= 0) {
         TabN1Freigeben(true);
         TestnamenSchreiben(g, f.cbN1KlasseFach->Text().section(QLatin1Char(' '), 0, 0));
-        NotenzeilenAnlegen(g, true, fach); // sorted below
+        NotenzeilenAnlegen(g, true, fach); // already in the order of the sort
         Noten1Sortieren();
         Noten1Kopfzeile();
         Noten1Berechnen();
@@ -57,7 +58,7 @@ void Noten1Sortieren()
     EreignisseAktiv = false;
     g.SetRow(2);
     g.SetCol(0);
-    if (g.Rows() > 4)
+    if (g.Rows() > 4 && !TextAufsteigendGeordnet(g, 2, g.Rows() - 2, 0))
         g.Sortieren(2, g.Rows() - 2, 0, Grid::Sortierung::TextAufsteigend);
     g.SetRow(2);
     EreignisseAktiv = true;

@@ -1,10 +1,12 @@
 #include "grading/notentabellen/Notengitter.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "gradebook/FktAllgemein.h"
 #include "grading/notentabellen/Notenspaltenbreiten.h"
 #include "platform/steuerelemente/Grid.h"
+#include "platform/steuerelemente/Textvergleich.h"
 #include "platform/steuerelemente/Twips.h"
 
 std::array<float, 3> Halbjahresgrenzen(const FachSatz& fach)
@@ -86,23 +88,32 @@ void NotenzeilenAnlegen(Grid& g, bool zeilenSindSchueler, int32_t id)
 {
     const auto auswahl = zeilenSindSchueler ? &NotenSatz::Fach_ID : &NotenSatz::Schueler_ID;
     const auto zeile = zeilenSindSchueler ? &NotenSatz::Schueler_ID : &NotenSatz::Fach_ID;
-    std::vector<int> saetze;
-    for (int i = 0; i < AnzahlNoten; ++i)
-        if (Noten[i].*auswahl == id && Noten[i].Teilnahme == QLatin1String("ja"))
-            saetze.push_back(i);
-    if (saetze.empty())
-        return;
+    // Each record found goes above the earlier ones, as inserting it at row 2 would put it.
+    struct Zeile {
+        int satz;
+        QString name;
+    };
+    std::vector<Zeile> zeilen;
     const QHash<int32_t, int> verzeichnis = zeilenSindSchueler ? SchuelerVerzeichnis() : FaecherVerzeichnis();
-    const int n = static_cast<int>(saetze.size());
-    g.ZeilenEinfuegen(2, n);
-    for (int j = 0; j < n; ++j) {
-        const NotenSatz& satz = Noten[saetze[n - 1 - j]];
-        const int32_t kennung = satz.*zeile;
-        const int i = verzeichnis.value(kennung, -1);
+    for (int k = AnzahlNoten - 1; k >= 0; --k) {
+        if (Noten[k].*auswahl != id || Noten[k].Teilnahme != QLatin1String("ja"))
+            continue;
+        const int i = verzeichnis.value(Noten[k].*zeile, -1);
         QString name;
         if (i >= 0)
             name = zeilenSindSchueler ? Schueler[i].Name : Faecher[i].Name;
-        ZeileSchreiben(g, 2 + j, name, satz, kennung);
+        zeilen.push_back({k, name});
+    }
+    // The students by name as Noten1Sortieren orders them (equal names keep their order),
+    // so that its sort finds nothing to move.
+    if (zeilenSindSchueler && zeilen.size() >= 2)
+        std::stable_sort(zeilen.begin(), zeilen.end(),
+                         [](const Zeile& a, const Zeile& b) { return TextVergleichen(a.name, b.name) < 0; });
+    const int n = static_cast<int>(zeilen.size());
+    g.ZeilenEinfuegen(2, n);
+    for (int j = 0; j < n; ++j) {
+        const NotenSatz& satz = Noten[zeilen[size_t(j)].satz];
+        ZeileSchreiben(g, 2 + j, zeilen[size_t(j)].name, satz, satz.*zeile);
     }
 }
 

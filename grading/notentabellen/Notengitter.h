@@ -41,7 +41,8 @@ void ZeileSchreiben(Grid& g, int r, const QString& name, const NotenSatz& satz, 
 // The data rows of a fill, from row 2 on: one per grade record that is taken ("ja") and
 // belongs to the subject `id` (zeilenSindSchueler: a row per student, tblN1Noten) or to
 // the student `id` (a row per subject, tblN2Noten). The record that comes last in the
-// table is the top row, as inserting each at row 2 would give.
+// table is the top row, as inserting each at row 2 would give; the students of
+// tblN1Noten are then in the order that sorting them by name gives.
 void NotenzeilenAnlegen(Grid& g, bool zeilenSindSchueler, int32_t id);
 
 // Columns 31 and 33 of row r from its grade texts.

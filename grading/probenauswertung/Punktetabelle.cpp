@@ -4,6 +4,7 @@
 
 #include <QHash>
 #include <QPushButton>
+#include <algorithm>
 #include <cmath>
 
 #include "gradebook/Definitionen.h"
@@ -23,7 +24,9 @@
 #include "platform/steuerelemente/Grid.h"
 #include "platform/steuerelemente/Tasten.h"
 #include "platform/steuerelemente/TextBox.h"
+#include "platform/steuerelemente/Textvergleich.h"
 #include "platform/steuerelemente/Twips.h"
+#include "platform/steuerelemente/Zeilenordnung.h"
 
 namespace {
 const QColor Blau(0, 0, 255);
@@ -34,8 +37,9 @@ struct Tabellenzeile {
     bool temporaer = false;
 };
 
-// The rows in the order that inserting each one at row 1 gives: the stable sort by
-// name keeps that order among equal names.
+// The rows in the order that inserting each one at row 1 and then sorting them by name
+// gives (equal names keep the order of inserting), so that the sort of the fill finds
+// nothing to move.
 std::vector<Tabellenzeile> ZeilenSammeln(int32_t fachId, int slot)
 {
     std::vector<Tabellenzeile> zeilen;
@@ -55,6 +59,9 @@ std::vector<Tabellenzeile> ZeilenSammeln(int32_t fachId, int slot)
         const int i = schueler.value(n.Schueler_ID, -1);
         zeilen.push_back({i >= 0 ? Schueler[i].Name : QString(), n.P[slot], n.N[slot], n.Schueler_ID, false});
     }
+    std::stable_sort(zeilen.begin(), zeilen.end(), [](const Tabellenzeile& a, const Tabellenzeile& b) {
+        return TextVergleichen(a.name, b.name) < 0;
+    });
     return zeilen;
 }
 
@@ -202,7 +209,7 @@ void PunktetabelleSortieren(int Art)
     const int spalte = Art == 2 ? 1 : 0;
     g.SetCol(spalte);
     g.SetRow(1);
-    if (g.Rows() > 3)
+    if (g.Rows() > 3 && (Art == 2 || !TextAufsteigendGeordnet(g, 1, g.Rows() - 2, spalte)))
         g.Sortieren(1, g.Rows() - 2, spalte,
                     Art == 2 ? Grid::Sortierung::ZahlAbsteigend : Grid::Sortierung::TextAufsteigend);
     g.SetRow(1);

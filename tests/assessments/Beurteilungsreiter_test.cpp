@@ -1,6 +1,7 @@
 // Tab 4 as the teacher uses it: the class table, typing an assessment, the row keys, the
 // date line and phrases put in by double click and by drag.
 #include <QPushButton>
+#include <QSet>
 
 #include "Reiterhilfe.h"
 #include "assessments/Textmessung.h"
@@ -175,4 +176,29 @@ TEST_F(Reiter4, BeurteilungMitUmbruechenUndSonderzeilenUeberstehtSpeichernUndLad
     ASSERT_GE(i, 0);
     EXPECT_EQ(Schueler[i].Beurteilung[0], text);
 }
+
+// Each row is as high as its own text needs, however many words it shares with the rows
+// before it; the name cells are grey and the texts stand at the top left.
+TEST_F(Reiter4, ZeilenhoehenNachDemEigenenText)
+{
+    const QString satz = QStringLiteral("Tom liest gern und hilft seinen Mitschülern. ");
+    Schueler[SchuelerIndex(Tom)].Beurteilung[0] = satz.repeated(8);
+    Schueler[SchuelerIndex(Anna)].Beurteilung[0] = QStringLiteral("Tom liest gern.");
+    Schueler[SchuelerIndex(Berta)].Beurteilung[0] = satz + QStringLiteral("\r\n") + satz.repeated(3);
+    f->cbBKlasse->SetListIndex(1);
+    f->cbBKlasse->SetListIndex(0);
+    ASSERT_EQ(t->Rows(), 6);
+    QSet<int> hoehen;
+    for (int r = 0; r < t->Rows(); ++r) {
+        const int h = TextHoehe(t->TextMatrix(r, 1), t->ColWidth(1));
+        EXPECT_EQ(t->RowHeight(r), PixelZuTwips(TwipsZuPixel(h))) << r;
+        hoehen << h;
+    }
+    EXPECT_GE(hoehen.size(), 3);
+    for (int r = 1; r < t->Rows(); ++r) {
+        EXPECT_EQ(t->CellBackColor(r, 0), QColor(0xDD, 0xDD, 0xDD)) << r;
+        EXPECT_EQ(t->CellAlignment(r, 1), Qt::AlignLeft | Qt::AlignTop) << r;
+    }
+}
+
 }

@@ -409,3 +409,42 @@ TEST_F(NotentabelleFach, NeuesFachWirdGewaehlt)
     // Every student of 5a takes part, in name order.
     EXPECT_EQ(spalte(g(), 0), (QStringList{"adler Eva", "Berg Tim", "Kern Udo", "Zorn Max", ""}));
 }
+
+// Equal names (ignoring case) keep the order that inserting each record above the earlier
+// ones gives; a refill leaves no text colour or background of the rows before.
+TEST_F(NotentabelleFach, GleicheNamenUndFarbenNachNeuaufbau)
+{
+    schueler(10007, "Meier Udo", "5a", {{Mathe, "ja"}});
+    schueler(10008, "meier udo", "5a", {{Mathe, "ja"}});
+    schueler(10009, "Meier Udo", "5a", {{Mathe, "ja"}});
+    satz(10007, Mathe).N[1] = QStringLiteral("1");
+    satz(10008, Mathe).N[1] = QStringLiteral("2");
+    satz(10008, Mathe).P[1] = QStringLiteral("-5");
+    satz(10009, Mathe).N[1] = QStringLiteral("3");
+    satz(Adler, Mathe).P[1] = QStringLiteral("-1");
+    fachWaehlen(QStringLiteral("5a Mathe"));
+
+    QList<int> ids;
+    for (int r = 2; r < g().Rows(); ++r)
+        ids << g().RowData(r);
+    EXPECT_EQ(ids, QList<int>({Adler, Berg, 10009, 10008, 10007, Zorn, 0}));
+    EXPECT_EQ(spalte(g(), 1), QStringList({"", "", "3", "2", "1", "", ""}));
+    EXPECT_EQ(g().CellForeColor(2, 1), Rot);
+    EXPECT_EQ(g().CellForeColor(5, 1), Rot);
+    EXPECT_EQ(g().CellForeColor(4, 1), Schwarz);
+    EXPECT_EQ(g().CellBackColor(2, 16), Blass1); // Mathe: short tests 11..16 in the first half
+
+    fachWaehlen(QStringLiteral("10b Physik"));
+    ASSERT_EQ(spalte(g(), 0), QStringList({"Lang Pia", ""}));
+    for (int c = 1; c <= 20; ++c)
+        EXPECT_EQ(g().CellForeColor(2, c), Schwarz) << c;
+    for (int c = 1; c <= 30; ++c)
+        EXPECT_EQ(g().CellBackColor(2, c), (c - 1) % 10 < 5 ? Blass1 : Blass2) << c;
+    EXPECT_EQ(g().CellBackColor(2, 0), Grau);
+    EXPECT_EQ(g().CellBackColor(3, 0), Grau);
+    for (int c = 0; c < g().Cols(); ++c)
+        EXPECT_EQ(g().TextMatrix(3, c), QString()) << c;
+    EXPECT_EQ(g().Row(), 3);
+    EXPECT_EQ(g().Col(), 0);
+    EXPECT_FALSE(box().isVisible());
+}

@@ -471,3 +471,20 @@ TEST_F(ProbenSeite, ImportMitFehlernAendertNichts)
     EXPECT_EQ(AnzahlSchueler, 3);
     EXPECT_FALSE(DatenGeaendert);
 }
+
+// Equal names (ignoring case) keep the order the fill inserts them in: the temporary
+// students of the test, the later first, above the class students, the later first.
+TEST_F(ProbenSeite, GleicheNamenInDerReihenfolgeDesEinfuegens)
+{
+    schueler(10003, QStringLiteral("zorn max"), QStringLiteral("ja"), QStringLiteral("5"), QString());
+    schueler(10004, QStringLiteral("Zorn Max"), QStringLiteral("ja"), QStringLiteral("6"), QString());
+    ZSchuelerAnhaengen(ZSchuelerSatz{1, Mathe, QStringLiteral("Zorn Max"), QStringLiteral("7"), QString()});
+    ZSchuelerAnhaengen(ZSchuelerSatz{1, Mathe, QStringLiteral("ZORN MAX"), QStringLiteral("8"), QString()});
+    PunktetabelleFuellen();
+    EXPECT_EQ(spalte(3), (QStringList{"10001", "1", "0", "4", "3", "10004", "10003", "10000"}));
+    EXPECT_EQ(spalte(1), (QStringList{"", "", "30", "8", "7", "6", "5", "17"}));
+    EXPECT_EQ(g().CellForeColor(4, 0), QColor(0, 0, 255));
+    EXPECT_NE(g().CellForeColor(6, 0), QColor(0, 0, 255));
+    EXPECT_EQ(g().Row(), 1);
+    EXPECT_FALSE(editor().isVisible());
+}
