@@ -12,9 +12,13 @@
 #include "controls/Eingaben.h"
 #include "gradebook/Definitionen.h"
 #include "gradebook/FktSpeziell.h"
+#include "mainwindow/Auswahllisten.h"
 #include "mainwindow/Start.h"
+#include "mainwindow/TabVerbinden.h"
+#include "mainwindow/Typeintraege.h"
 #include "mainwindow/frmMain.h"
 #include "platform/steuerelemente/Grid.h"
+#include "platform/steuerelemente/TabStrip.h"
 #include "platform/steuerelemente/TextBox.h"
 
 // The school year the fixtures build in.
@@ -68,6 +72,17 @@ protected:
         if (!groesse.isEmpty())
             Hauptfenster->resize(groesse);
         ASSERT_TRUE(Aktivieren(*Hauptfenster));
+    }
+
+    // A main window at 1280 x 880 showing the test tab, filled for the current subject
+    // and test.
+    void ProbenreiterOeffnen()
+    {
+        FensterOeffnen(QSize(1280, 880), {ProbenauswertungVerbinden, TypeintraegeVerbinden});
+        Hauptfenster->tabAnsicht->SetTab(1);
+        QApplication::processEvents();
+        ProbenAnsichtFuellen();
+        QApplication::processEvents();
     }
 
     void TearDown() override

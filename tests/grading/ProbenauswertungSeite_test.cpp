@@ -61,11 +61,7 @@ protected:
         AktFachID = Mathe;
         AktProbe = 0;
 
-        FensterOeffnen(QSize(1280, 880), {ProbenauswertungVerbinden, TypeintraegeVerbinden});
-        Hauptfenster->tabAnsicht->SetTab(1);
-        QApplication::processEvents();
-        ProbenAnsichtFuellen();
-        QApplication::processEvents();
+        ProbenreiterOeffnen();
     }
 
     static void schueler(int32_t id, const QString& name, const QString& teilnahme, const QString& punkte, const QString& note)

@@ -42,11 +42,7 @@ protected:
         TeilnahmeAnlegen(Meier, Mathe);
         AktFachID = Mathe;
         AktProbe = 0;
-        FensterOeffnen(QSize(1280, 880), {ProbenauswertungVerbinden, TypeintraegeVerbinden});
-        Hauptfenster->tabAnsicht->SetTab(1);
-        QApplication::processEvents();
-        ProbenAnsichtFuellen();
-        QApplication::processEvents();
+        ProbenreiterOeffnen();
     }
 };
 
