@@ -214,8 +214,7 @@ void Grid::nachZeilen(int erste, int neu)
     // fixed rows and `neu` rows from the insertion point, or from the border when rows went
     // in among the headings: the new rows and the headings pushed out of the fixed area.
     zeilenAnwenden(0, fz());
-    const int ab = qMax(erste, fz());
-    zeilenAnwenden(ab, qMin(ab + neu, Rows()));
+    zeilenAnwenden(qMax(erste, fz()), neu);
     raenderAnwenden();
 }
 
@@ -223,16 +222,16 @@ void Grid::nachSpalten(int erste, int neu)
 {
     zeile_ = qBound(0, zeile_, qMax(0, Rows() - 1));
     spalte_ = qBound(0, spalte_, qMax(0, Cols() - 1));
-    const int rand = qMin(fs() + 1, Cols());
-    spaltenAnwenden(0, rand);
-    spaltenAnwenden(qMax(erste, rand), qMin(erste + neu, Cols()));
+    spaltenAnwenden(0, fs());
+    spaltenAnwenden(qMax(erste, fs()), neu);
     raenderAnwenden();
 }
 
-void Grid::zeilenAnwenden(int von, int bis)
+void Grid::zeilenAnwenden(int erste, int anzahl)
 {
+    const int ende = qMin(erste + anzahl, Rows());
     ++intern_;
-    for (int z = von; z < bis; ++z) {
+    for (int z = erste; z < ende; ++z) {
         const int h = modell_->zeile(z).hoehe;
         if (z < fz() || h == 0) {
             if (!isRowHidden(z))
@@ -247,10 +246,11 @@ void Grid::zeilenAnwenden(int von, int bis)
     --intern_;
 }
 
-void Grid::spaltenAnwenden(int links, int rechts)
+void Grid::spaltenAnwenden(int erste, int anzahl)
 {
+    const int ende = qMin(erste + anzahl, Cols());
     ++intern_;
-    for (int s = links; s < rechts; ++s) {
+    for (int s = erste; s < ende; ++s) {
         const int b = modell_->spalte(s).breite;
         if (s < fs() || b == 0) {
             if (!isColumnHidden(s))
@@ -395,7 +395,7 @@ void Grid::SetColData(int spalte, int wert)
 QColor Grid::CellBackColor(int zeile, int spalte) const
 {
     const GridModell::Zelle* c = modell_->zelle(zeile, spalte);
-    if (c && (c->merkmale & GridModell::Zelle::HatHinten))
+    if (c && c->hinten.isValid())
         return c->hinten;
     return zeile < fz() || spalte < fs() ? hintergrundFest_ : hintergrund_;
 }
@@ -404,9 +404,7 @@ void Grid::SetCellBackColor(int zeile, int spalte, const QColor& farbe)
 {
     if (!gueltig(zeile, spalte))
         return;
-    GridModell::Zelle& c = modell_->zelleSchreiben(zeile, spalte);
-    c.hinten = farbe;
-    c.merkmale |= GridModell::Zelle::HatHinten;
+    modell_->zelleSchreiben(zeile, spalte).hinten = farbe;
     zelleNeuMalen(zeile, spalte);
 }
 
@@ -419,18 +417,15 @@ void Grid::SetCellBackColorBereich(int von, int bis, int links, int rechts, cons
     if (von > bis || links > rechts)
         return;
     for (int z = von; z <= bis; ++z)
-        for (int s = rechts; s >= links; --s) { // the row's cells are made at once
-            GridModell::Zelle& c = modell_->zelleSchreiben(z, s);
-            c.hinten = farbe;
-            c.merkmale |= GridModell::Zelle::HatHinten;
-        }
+        for (int s = rechts; s >= links; --s) // the row's cells are made at once
+            modell_->zelleSchreiben(z, s).hinten = farbe;
     bereichNeuMalen();
 }
 
 QColor Grid::CellForeColor(int zeile, int spalte) const
 {
     const GridModell::Zelle* c = modell_->zelle(zeile, spalte);
-    if (c && (c->merkmale & GridModell::Zelle::HatVorn))
+    if (c && c->vorn.isValid())
         return c->vorn;
     return zeile < fz() || spalte < fs() ? vordergrundFest_ : vordergrund_;
 }
@@ -439,16 +434,14 @@ void Grid::SetCellForeColor(int zeile, int spalte, const QColor& farbe)
 {
     if (!gueltig(zeile, spalte))
         return;
-    GridModell::Zelle& c = modell_->zelleSchreiben(zeile, spalte);
-    c.vorn = farbe;
-    c.merkmale |= GridModell::Zelle::HatVorn;
+    modell_->zelleSchreiben(zeile, spalte).vorn = farbe;
     zelleNeuMalen(zeile, spalte);
 }
 
 Qt::Alignment Grid::CellAlignment(int zeile, int spalte) const
 {
     const GridModell::Zelle* c = modell_->zelle(zeile, spalte);
-    if (c && (c->merkmale & GridModell::Zelle::HatAusrichtung))
+    if (c && c->ausrichtung)
         return c->ausrichtung;
     return Qt::AlignLeft | Qt::AlignVCenter;
 }
@@ -457,9 +450,7 @@ void Grid::SetCellAlignment(int zeile, int spalte, Qt::Alignment ausrichtung)
 {
     if (!gueltig(zeile, spalte))
         return;
-    GridModell::Zelle& c = modell_->zelleSchreiben(zeile, spalte);
-    c.ausrichtung = ausrichtung;
-    c.merkmale |= GridModell::Zelle::HatAusrichtung;
+    modell_->zelleSchreiben(zeile, spalte).ausrichtung = ausrichtung;
     zelleNeuMalen(zeile, spalte);
 }
 
@@ -535,15 +526,16 @@ void Grid::SetColWidth(int spalte, int twips)
     if (spalte < 0 || spalte >= Cols())
         return;
     modell_->spalte(spalte).breite = twips < 0 ? standardBreite_ : TwipsZuPixel(twips);
-    spaltenAnwenden(spalte, spalte + 1);
+    spaltenAnwenden(spalte, 1);
     raenderAnwenden();
 }
 
 void Grid::SetColWidths(const std::vector<int>& twips)
 {
-    for (int s = 0; s < Cols() && s < static_cast<int>(twips.size()); ++s)
+    const int n = qMin(static_cast<int>(twips.size()), Cols());
+    for (int s = 0; s < n; ++s)
         modell_->spalte(s).breite = twips[s] < 0 ? standardBreite_ : TwipsZuPixel(twips[s]);
-    spaltenAnwenden(0, qMin(Cols(), static_cast<int>(twips.size())));
+    spaltenAnwenden(0, n);
     raenderAnwenden();
 }
 
@@ -557,7 +549,7 @@ void Grid::SetRowHeight(int zeile, int twips)
     if (zeile < 0 || zeile >= Rows())
         return;
     modell_->zeile(zeile).hoehe = twips < 0 ? standardHoehe_ : TwipsZuPixel(twips);
-    zeilenAnwenden(zeile, zeile + 1);
+    zeilenAnwenden(zeile, 1);
     raenderAnwenden();
 }
 

@@ -65,7 +65,8 @@ public:
     int Col() const { return spalte_; }
     void SetCol(int spalte);
 
-    // Cell formats. A cell without its own colour has the grid's colour for its kind.
+    // Cell formats. A cell without its own colour has the grid's colour for its kind; an
+    // invalid colour or an empty alignment is none of its own.
     QColor CellBackColor(int zeile, int spalte) const;
     void SetCellBackColor(int zeile, int spalte, const QColor& farbe);
     // The same colour for rows von..bis of columns links..rechts, drawn once at the end.
@@ -148,10 +149,10 @@ private:
     void zelleSetzen(int zeile, int spalte);
     void qtAbgleichen();       // Qt's current index follows ours
     void sichtbarMachen();     // scrolls the current cell into view
-    // Qt's rows and columns take the heights, widths and hidden states kept here, for
-    // rows von..bis-1 and columns links..rechts-1 (only what differs is touched).
-    void zeilenAnwenden(int von, int bis);
-    void spaltenAnwenden(int links, int rechts);
+    // Qt's rows (columns) erste.. take the heights (widths) and hidden states kept here,
+    // `anzahl` of them as far as they exist; only what differs is touched.
+    void zeilenAnwenden(int erste, int anzahl);
+    void spaltenAnwenden(int erste, int anzahl);
     void festeBereicheAnwenden(); // every row and column
     void raenderAnwenden();       // the fixed areas' size and the current index
     // After rows (or columns) came or went at `erste`, `neu` of them new: the fixed ones,

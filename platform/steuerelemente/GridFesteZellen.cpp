@@ -52,32 +52,18 @@ void GridFesteZellen::bereichMalen(QPainter& p, int z0, int z1, int s0, int s1, 
             const int x0 = grid_->spalteX(s);
             const int x1 = grid_->spalteX(ende) + grid_->modell_->spalte(ende).breite;
             if (x1 > x0)
-                zelleMalen(p, QRect(x0 - pos().x(), y, x1 - x0, h), z, s);
+                zelleMalen(p, QRect(x0 - pos().x(), y, x1 - x0, h), z, s, text);
             s = ende + 1;
         }
     }
     p.restore();
 }
 
-void GridFesteZellen::zelleMalen(QPainter& p, const QRect& r, int zeile, int spalte)
+void GridFesteZellen::zelleMalen(QPainter& p, const QRect& r, int zeile, int spalte, const QString& text)
 {
-    const GridModell::Zelle* c = grid_->modell_->zelle(zeile, spalte);
-    QColor hinten = grid_->BackColorFixed();
-    QColor vorn = grid_->ForeColorFixed();
-    Qt::Alignment ausrichtung = Qt::AlignLeft | Qt::AlignVCenter;
-    QString text;
-    if (c) {
-        if (c->merkmale & GridModell::Zelle::HatHinten)
-            hinten = c->hinten;
-        if (c->merkmale & GridModell::Zelle::HatVorn)
-            vorn = c->vorn;
-        if (c->merkmale & GridModell::Zelle::HatAusrichtung)
-            ausrichtung = c->ausrichtung;
-        text = c->text;
-    }
     // As the table draws its cells: the grid line takes the last pixel column and row.
     const QRect innen = r.adjusted(0, 0, -1, -1);
-    p.fillRect(innen, hinten);
+    p.fillRect(innen, grid_->CellBackColor(zeile, spalte));
     QStyleOptionViewItem opt;
     opt.initFrom(grid_);
     const QColor linie(static_cast<QRgb>(grid_->style()->styleHint(QStyle::SH_Table_GridLineColor, &opt, grid_)));
@@ -88,10 +74,10 @@ void GridFesteZellen::zelleMalen(QPainter& p, const QRect& r, int zeile, int spa
         return;
     p.save();
     p.setClipRect(innen, Qt::IntersectClip);
-    p.setPen(vorn);
+    p.setPen(grid_->CellForeColor(zeile, spalte));
     const int rand = grid_->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, grid_) + 1;
     const int umbruch = grid_->WordWrap() ? Qt::TextWordWrap : Qt::TextSingleLine;
-    p.drawText(innen.adjusted(rand, 0, -rand, 0), int(ausrichtung) | umbruch, text);
+    p.drawText(innen.adjusted(rand, 0, -rand, 0), int(grid_->CellAlignment(zeile, spalte)) | umbruch, text);
     p.restore();
 }
 

@@ -20,7 +20,7 @@ protected:
 
 private:
     void bereichMalen(QPainter& p, int z0, int z1, int s0, int s1, const QRect& clip);
-    void zelleMalen(QPainter& p, const QRect& r, int zeile, int spalte);
+    void zelleMalen(QPainter& p, const QRect& r, int zeile, int spalte, const QString& text);
 
     Grid* grid_;
     Lage lage_;

@@ -1,6 +1,7 @@
 #include "platform/steuerelemente/GridModell.h"
 
 #include <QBrush>
+#include <iterator>
 
 int GridModell::rowCount(const QModelIndex& eltern) const
 {
@@ -22,11 +23,11 @@ QVariant GridModell::data(const QModelIndex& index, int rolle) const
     case Qt::EditRole:
         return c->text.isEmpty() ? QVariant() : QVariant(c->text);
     case Qt::BackgroundRole:
-        return c->merkmale & Zelle::HatHinten ? QVariant(QBrush(c->hinten)) : QVariant();
+        return c->hinten.isValid() ? QVariant(QBrush(c->hinten)) : QVariant();
     case Qt::ForegroundRole:
-        return c->merkmale & Zelle::HatVorn ? QVariant(QBrush(c->vorn)) : QVariant();
+        return c->vorn.isValid() ? QVariant(QBrush(c->vorn)) : QVariant();
     case Qt::TextAlignmentRole:
-        return c->merkmale & Zelle::HatAusrichtung ? QVariant(int(c->ausrichtung)) : QVariant();
+        return c->ausrichtung ? QVariant(int(c->ausrichtung)) : QVariant();
     default:
         return {};
     }
@@ -94,17 +95,10 @@ void GridModell::Leeren()
         z.zellen.clear();
 }
 
-std::vector<GridModell::Zeile> GridModell::ZeilenNehmen(int von, int bis)
+void GridModell::ZeilenUmordnen(int von, const std::vector<int>& folge)
 {
-    std::vector<Zeile> genommen;
-    genommen.reserve(bis - von + 1);
-    for (int z = von; z <= bis; ++z)
-        genommen.push_back(std::move(zeilen_[z]));
-    return genommen;
-}
-
-void GridModell::ZeilenErsetzen(int von, std::vector<Zeile>&& neu)
-{
-    for (size_t i = 0; i < neu.size(); ++i)
-        zeilen_[von + i] = std::move(neu[i]);
+    const auto erste = zeilen_.begin() + von;
+    std::vector<Zeile> alt(std::make_move_iterator(erste), std::make_move_iterator(erste + folge.size()));
+    for (size_t i = 0; i < folge.size(); ++i)
+        erste[i] = std::move(alt[folge[i]]);
 }

@@ -3,22 +3,21 @@
 // row data, height, merge flag and the cells written so far (a row's cells are created
 // up to the last one written, so empty rows cost one record). Writing a cell is a write
 // to memory; the Grid decides when the view hears of it. Inserting or removing rows
-// moves row records only, and sorting swaps them.
+// moves row records only, and sorting swaps them. Ranges of rows are a first row and a
+// count.
 #include <QAbstractTableModel>
 #include <QColor>
 #include <QString>
-#include <cstdint>
 #include <vector>
 
 class GridModell : public QAbstractTableModel {
 public:
+    // A format never set (an invalid colour, an empty alignment) is the grid's.
     struct Zelle {
-        enum : std::uint8_t { HatHinten = 1, HatVorn = 2, HatAusrichtung = 4 };
         QString text;
         QColor hinten;
         QColor vorn;
         Qt::Alignment ausrichtung;
-        std::uint8_t merkmale = 0;
     };
     struct Zeile {
         int daten = 0;
@@ -56,10 +55,9 @@ public:
     void SpaltenSetzen(int anzahl, int breite); // added or removed at the end
     void Leeren();                              // every cell's text and format
 
-    // Rows von.. take the records in `neu` (a sort's result), without a structural change.
-    void ZeilenErsetzen(int von, std::vector<Zeile>&& neu);
-    // Rows von..bis handed out for a rearrangement (ZeilenErsetzen puts them back).
-    std::vector<Zeile> ZeilenNehmen(int von, int bis);
+    // Row von + i takes the record of row von + folge[i] (a sort's result), without a
+    // structural change.
+    void ZeilenUmordnen(int von, const std::vector<int>& folge);
 
 private:
     std::vector<Zeile> zeilen_;

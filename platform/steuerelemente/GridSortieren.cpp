@@ -9,8 +9,8 @@
 void Grid::Sortieren(int von, int bis, int spalte, Sortierung art)
 {
     von = qMax(0, von);
-    bis = qMin(bis, Rows() - 1);
-    if (bis <= von || spalte < 0 || spalte >= Cols())
+    const int anzahl = qMin(bis, Rows() - 1) - von + 1;
+    if (anzahl < 2 || spalte < 0 || spalte >= Cols())
         return;
 
     // The keys by row; whole row records (texts, formats, row data, height) move.
@@ -19,8 +19,8 @@ void Grid::Sortieren(int von, int bis, int spalte, Sortierung art)
         double zahl = 0;
     };
     std::vector<Schluessel> schluessel;
-    schluessel.reserve(bis - von + 1);
-    for (int z = von; z <= bis; ++z) {
+    schluessel.reserve(anzahl);
+    for (int z = von; z < von + anzahl; ++z) {
         Schluessel k;
         k.text = TextMatrix(z, spalte);
         if (!DoubleLesen(k.text, k.zahl))
@@ -38,18 +38,13 @@ void Grid::Sortieren(int von, int bis, int spalte, Sortierung art)
         }
         return false;
     };
-    std::vector<int> folge(schluessel.size());
+    std::vector<int> folge(anzahl);
     std::iota(folge.begin(), folge.end(), 0);
     // Equal keys keep their order.
     std::stable_sort(folge.begin(), folge.end(), vor);
 
-    std::vector<GridModell::Zeile> alt = modell_->ZeilenNehmen(von, bis);
-    std::vector<GridModell::Zeile> neu;
-    neu.reserve(alt.size());
-    for (int i : folge)
-        neu.push_back(std::move(alt[i]));
-    modell_->ZeilenErsetzen(von, std::move(neu));
-    zeilenAnwenden(von, bis + 1);
+    modell_->ZeilenUmordnen(von, folge);
+    zeilenAnwenden(von, anzahl);
     raenderAnwenden();
     bereichNeuMalen();
 }
