@@ -18,8 +18,10 @@ constexpr qsizetype MaxFormulierungszeichen = MaxFormulierungszeilenbytes / 8 - 
 // through FehlerMelden. The read stops at the first faulty line.
 bool FormulierungenLesen(const QString& Datei, bool Hinzufuegen);
 
-// Writes the whole library to the file and makes it the library's file. False (with a
-// message, library and change flag untouched) when the file could not be written.
+// Writes the whole library to the file and makes it the library's file. A file that a
+// replacing read could not read whole is first kept beside it (FormulierungenAufbewahren.h)
+// and the copy named in a report. False (with a message, library and change flag
+// untouched) when the file could not be kept or written.
 bool FormulierungenSpeichern(const QString& Datei);
 
 // The file has no escaping: a line break or TAB inside a text would split it or break the
