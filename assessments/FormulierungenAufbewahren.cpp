@@ -29,6 +29,27 @@ bool BytesLesen(const QString& Pfad, QByteArray& Bytes)
 }
 }
 
+bool DateiDanebenBewahren(const QString& Datei, QString& Kopie)
+{
+    Kopie = KopieDaneben(Datei, QStringLiteral("_err.txt"));
+    QByteArray bytes;
+    if (!BytesLesen(Datei, bytes))
+        return false;
+    for (int n = 1; n <= 9; ++n) {
+        const QString name = n == 1 ? Kopie : KopieDaneben(Datei, QStringLiteral("_err%1.txt").arg(n));
+        if (QFileInfo::exists(name)) {
+            QByteArray vorhanden;
+            if (!BytesLesen(name, vorhanden) || vorhanden != bytes)
+                continue;
+        } else if (!DateiSchreibenErsetzen(name, bytes)) {
+            return false;
+        }
+        Kopie = name;
+        return true;
+    }
+    return false;
+}
+
 void UnvollstaendigeDateiMerken(const QString& Datei)
 {
     const QString s = Schluessel(Datei);
@@ -46,20 +67,5 @@ bool UnvollstaendigeDateiBewahren(const QString& Datei, QString& Kopie)
     Kopie.clear();
     if (!Unvollstaendige().contains(Schluessel(Datei)) || !QFileInfo::exists(Datei))
         return true;
-    QByteArray bytes;
-    if (!BytesLesen(Datei, bytes))
-        return false;
-    for (int n = 1; n <= 9; ++n) {
-        const QString name = KopieDaneben(Datei, n == 1 ? QStringLiteral("_err.txt") : QStringLiteral("_err%1.txt").arg(n));
-        if (QFileInfo::exists(name)) {
-            QByteArray vorhanden;
-            if (!BytesLesen(name, vorhanden) || vorhanden != bytes)
-                continue;
-        } else if (!DateiSchreibenErsetzen(name, bytes)) {
-            return false;
-        }
-        Kopie = name;
-        return true;
-    }
-    return false;
+    return DateiDanebenBewahren(Datei, Kopie);
 }
