@@ -169,7 +169,7 @@ void NotenEditorKeyDown(const Notentabelle& t, void (*commit)(), int& KeyCode, i
         // later commit (timer, click, focus, tab, save) stores what was typed.
         t.box->SetText(g.Text());
         ValidateZaehler[t.slot] = 0;
-        t.box->hide();
+        t.box->Abbrechen(&g);
         t.loeschen->setEnabled(false);
         KeyCode = 0;
         break;

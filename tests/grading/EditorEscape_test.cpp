@@ -1,5 +1,6 @@
 // Escape in the edit box over a table cancels the edit: whatever was typed is stored by
-// no later way (the countdown, a click, the focus leaving, another tab, a save).
+// no later way (the countdown, a click, the focus leaving, another tab, a save), and the
+// keys go back to the table whose cell was being edited.
 #include <QApplication>
 #include <QFile>
 #include <QTabBar>
@@ -265,3 +266,31 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<std::tuple<Editor, Danach>>& info) {
         return std::string(name(std::get<0>(info.param))) + "_" + name(std::get<1>(info.param));
     });
+
+// After Escape the keyboard is back in the table: the next arrow key moves its current
+// cell (and opens the box there), nothing else receives the keys.
+class EscapeFokus : public EditorEscape, public ::testing::WithParamInterface<Editor> {};
+
+TEST_P(EscapeFokus, ZurueckInDerTabelle)
+{
+    const Editor editor = GetParam();
+    int zeile = 0;
+    int spalte = 0;
+    ASSERT_NO_FATAL_FAILURE(oeffnen(editor, zeile, spalte));
+    Grid& g = tabelle(editor);
+    const std::string jahr = f().cbJahrgang->Text().toStdString();
+    ASSERT_NO_FATAL_FAILURE(abbrechen(editor, zeile, spalte));
+
+    EXPECT_EQ(QApplication::focusWidget(), &g);
+    TasteDruecken(QApplication::focusWidget(), Qt::Key_Down);
+    QApplication::processEvents();
+    EXPECT_EQ(g.Row(), zeile + 1);
+    EXPECT_EQ(g.Col(), spalte);
+    EXPECT_TRUE(kasten(editor).isVisible());
+    EXPECT_EQ(f().cbJahrgang->Text().toStdString(), jahr);
+}
+
+INSTANTIATE_TEST_SUITE_P(Editoren, EscapeFokus,
+                         ::testing::Values(Editor::Schuelerliste, Editor::Punktetabelle, Editor::NotenFach,
+                                           Editor::NotenSchueler),
+                         [](const ::testing::TestParamInfo<Editor>& info) { return std::string(name(info.param)); });
