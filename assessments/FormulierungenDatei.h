@@ -3,11 +3,15 @@
 #include <QString>
 #include <QtGlobal>
 
-// A line is read up to this many bytes. A longer one is no phrase of a library (the
-// largest library written whole is a few MB) but a damaged or foreign file; it is a
-// faulty line, shown in the error report by its beginning.
+// A line is read up to this many bytes. A longer one is no line the program wrote but a
+// damaged or foreign file; it is a faulty line, shown in the error report by its beginning.
 constexpr qsizetype MaxFormulierungszeilenbytes = 64 * 1024;
 constexpr int FehlerzeileAngezeigt = 200;
+
+// A phrase (after its mark and blank) and an area name hold at most this many characters,
+// so that every line the writer writes is read back: a character takes up to 8 bytes in
+// the file ("&#65535;"), the mark and blank or the brackets two characters more.
+constexpr qsizetype MaxFormulierungszeichen = MaxFormulierungszeilenbytes / 8 - 2;
 
 // Reads a phrase library file; Hinzufuegen = append its learning areas to the loaded ones
 // instead of replacing them. True when the whole file was read; every failure is reported

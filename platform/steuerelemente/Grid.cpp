@@ -210,11 +210,12 @@ void Grid::nachZeilen(int erste, int neu)
 {
     zeile_ = qBound(0, zeile_, qMax(0, Rows() - 1));
     spalte_ = qBound(0, spalte_, qMax(0, Cols() - 1));
-    // Qt moved the other rows' heights and hidden states along with them; rows may have
-    // crossed the fixed area's border.
-    const int rand = qMin(fz() + 1, Rows());
-    zeilenAnwenden(0, rand);
-    zeilenAnwenden(qMax(erste, rand), qMin(erste + neu, Rows()));
+    // Qt moved the rows' heights and hidden states along with them. Applied anew are the
+    // fixed rows and `neu` rows from the insertion point, or from the border when rows went
+    // in among the headings: the new rows and the headings pushed out of the fixed area.
+    zeilenAnwenden(0, fz());
+    const int ab = qMax(erste, fz());
+    zeilenAnwenden(ab, qMin(ab + neu, Rows()));
     raenderAnwenden();
 }
 

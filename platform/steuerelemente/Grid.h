@@ -154,8 +154,9 @@ private:
     void spaltenAnwenden(int links, int rechts);
     void festeBereicheAnwenden(); // every row and column
     void raenderAnwenden();       // the fixed areas' size and the current index
-    // After rows (or columns) came or went at `erste`, `neu` of them new: the fixed
-    // area's border and the new ones are applied, the rest moved along in Qt too.
+    // After rows (or columns) came or went at `erste`, `neu` of them new: the fixed ones,
+    // the new ones and those pushed across the fixed area's border are applied; Qt moved
+    // the rest along with their rows.
     void nachZeilen(int erste, int neu);
     void nachSpalten(int erste, int neu);
     bool malt() const;         // shown and painting: single writes repaint their cell

@@ -44,7 +44,8 @@ void Fuellen(Grid& g)
     g.SetRowHeight(5, 0);
 }
 
-// Qt's rows and columns as the grid's sizes and fixed area say.
+// Qt's rows and columns as the grid's sizes and fixed area say; a row is drawn where the
+// grid reports it.
 void AnsichtPruefen(const Grid& g)
 {
     for (int z = 0; z < g.Rows(); ++z) {
@@ -53,6 +54,7 @@ void AnsichtPruefen(const Grid& g)
         EXPECT_EQ(g.isRowHidden(z), verborgen);
         if (!verborgen) {
             EXPECT_EQ(PixelZuTwips(g.rowHeight(z)), g.RowHeight(z));
+            EXPECT_EQ(PixelZuTwips(g.viewport()->y() + g.rowViewportPosition(z)), g.RowPos(z));
         }
     }
     for (int s = 0; s < g.Cols(); ++s) {
@@ -72,8 +74,9 @@ TEST(GridSpeicher, FormateFolgenIhrenZeilen)
     struct Fall {
         const char* name;
         std::function<void(Grid&)> aendern;
-        std::vector<int> zeilen; // original row per row afterwards
-        bool geleert = false;    // texts and formats gone, row data and heights stay
+        std::vector<int> zeilen;    // original row per row afterwards
+        bool geleert = false;       // texts and formats gone, row data and heights stay
+        int alteSpalten = Spalten;  // columns from here on came in empty
     };
     const std::vector<Fall> faelle = {
         {"AddItem at row 2", [](Grid& g) { g.AddItem(QString(), 2); }, {0, 1, Neu, 2, 3, 4, 5, 6, 7, 8, 9}},
@@ -81,12 +84,16 @@ TEST(GridSpeicher, FormateFolgenIhrenZeilen)
         {"RemoveItem above the hidden row", [](Grid& g) { g.RemoveItem(3); }, {0, 1, 2, 4, 5, 6, 7, 8, 9}},
         {"RemoveItem of a heading", [](Grid& g) { g.RemoveItem(0); }, {1, 2, 3, 4, 5, 6, 7, 8, 9}},
         {"rows inserted at once", [](Grid& g) { g.ZeilenEinfuegen(4, 3); }, {0, 1, 2, 3, Neu, Neu, Neu, 4, 5, 6, 7, 8, 9}},
+        {"rows inserted inside the headings", [](Grid& g) { g.ZeilenEinfuegen(1, 3); },
+         {0, Neu, Neu, Neu, 1, 2, 3, 4, 5, 6, 7, 8, 9}},
         {"emptied and refilled", [](Grid& g) { g.ZeilenEntfernen(2, 100); g.ZeilenEinfuegen(2, 3); },
          {0, 1, Neu, Neu, Neu, 9}},
         {"fewer rows, then more", [](Grid& g) { g.SetRows(5); g.SetRows(8); }, {0, 1, 2, 3, 4, Neu, Neu, Neu}},
         {"sorted descending", [](Grid& g) { g.Sortieren(2, 9, 1, Grid::Sortierung::TextAbsteigend); },
          {0, 1, 9, 8, 7, 6, 5, 4, 3, 2}},
         {"Clear", [](Grid& g) { g.Clear(); }, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9}, true},
+        {"a column removed and grown back", [](Grid& g) { g.SetCols(Spalten - 1); g.SetCols(Spalten); },
+         {0, 1, 2, 3, 4, 5, 6, 7, 8, 9}, false, Spalten - 1},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.name);
@@ -103,7 +110,7 @@ TEST(GridSpeicher, FormateFolgenIhrenZeilen)
             EXPECT_EQ(g->RowHeight(z), i == 3 ? 600 : i == 5 ? 0 : standardHoehe);
             for (int s = 0; s < Spalten; ++s) {
                 const bool fest = z < g->FixedRows() || s < g->FixedCols();
-                const bool leer = i == Neu || f.geleert;
+                const bool leer = i == Neu || f.geleert || s >= f.alteSpalten;
                 EXPECT_EQ(g->TextMatrix(z, s), leer ? QString() : Text(i, s));
                 EXPECT_EQ(g->CellBackColor(z, s), leer ? (fest ? g->BackColorFixed() : g->BackColor()) : Hinten(i, s));
                 EXPECT_EQ(g->CellForeColor(z, s), leer ? (fest ? g->ForeColorFixed() : g->ForeColor()) : Vorn(i, s));
