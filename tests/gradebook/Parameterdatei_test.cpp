@@ -214,6 +214,7 @@ TEST_F(Parameterdatei, UngewoehnlicheZeilenWerdenUebergangenOhneMeldung)
     }
 }
 
+namespace {
 // Everything the reader fills from the file, to compare two reads whole.
 struct Gelesen {
     std::vector<float> zahlen;
@@ -231,6 +232,7 @@ Gelesen AllesGelesene()
         g.namen << Parameter.Probenbezeichnung[k] << Parameter.ExtemporalenBezeichnung[k];
     return g;
 }
+} // namespace
 
 // A line of blanks and TABs, as an editor or a spreadsheet easily leaves one, is neither a
 // section nor data: after a section line, among the data, between sections and at the end,
