@@ -147,6 +147,7 @@ private:
     bool gueltig(int zeile, int spalte) const;
     void zelleSetzen(int zeile, int spalte);
     void qtAbgleichen();       // Qt's current index follows ours
+    void festeSpalteBewegen(CursorAction aktion, Qt::KeyboardModifiers mod);
     void sichtbarMachen();     // scrolls the current cell into view
     // Qt's rows and columns take the heights, widths and hidden states kept here, for
     // rows von..bis-1 and columns links..rechts-1 (only what differs is touched).

@@ -145,9 +145,9 @@ protected:
 
     // Shows the editor's tab (class 5a, Mathe, Adler Eva's grades) and returns the edited
     // cell: Adler Eva's first data field in the student table, her points or her first
-    // grade elsewhere. The other cell is the one below it (Berg Tim; in tab 3 her second
-    // subject).
-    void oeffnen(Editor e, int& zeile, int& spalte)
+    // grade elsewhere, or with namen the name in the first column. The other cell is the
+    // one below it (Berg Tim; in tab 3 her second subject).
+    void oeffnen(Editor e, int& zeile, int& spalte, bool namen = false)
     {
         if (f().tabAnsicht->Tab() == reiter(e))
             AnsichtAktualisieren();
@@ -161,9 +161,7 @@ protected:
             QApplication::processEvents();
         }
         Grid& g = tabelle(e);
-        // The student table's names lie in its fixed column, from which the grid's own arrow
-        // keys do not move: the edited cell there is a data field.
-        spalte = e == Editor::Schuelerliste ? AnzahlFaecherSpalten + 1 : 1;
+        spalte = namen ? 0 : e == Editor::Schuelerliste ? AnzahlFaecherSpalten + 1 : 1;
         zeile = e == Editor::NotenSchueler ? 2 : -1; // her first subject
         for (int r = 1; r < g.Rows() - 1 && zeile < 0; ++r)
             if (g.TextMatrix(r, 0) == QStringLiteral("Adler Eva"))
@@ -269,14 +267,15 @@ INSTANTIATE_TEST_SUITE_P(
 
 // After Escape the keyboard is back in the table: the next arrow key moves its current
 // cell (and opens the box there), nothing else receives the keys.
-class EscapeFokus : public EditorEscape, public ::testing::WithParamInterface<Editor> {};
+// The name cells lie in the fixed first column, from which the keys move too.
+class EscapeFokus : public EditorEscape, public ::testing::WithParamInterface<std::tuple<Editor, bool>> {};
 
 TEST_P(EscapeFokus, ZurueckInDerTabelle)
 {
-    const Editor editor = GetParam();
+    const auto [editor, namen] = GetParam();
     int zeile = 0;
     int spalte = 0;
-    ASSERT_NO_FATAL_FAILURE(oeffnen(editor, zeile, spalte));
+    ASSERT_NO_FATAL_FAILURE(oeffnen(editor, zeile, spalte, namen));
     Grid& g = tabelle(editor);
     const std::string jahr = f().cbJahrgang->Text().toStdString();
     ASSERT_NO_FATAL_FAILURE(abbrechen(editor, zeile, spalte));
@@ -291,6 +290,10 @@ TEST_P(EscapeFokus, ZurueckInDerTabelle)
 }
 
 INSTANTIATE_TEST_SUITE_P(Editoren, EscapeFokus,
-                         ::testing::Values(Editor::Schuelerliste, Editor::Punktetabelle, Editor::NotenFach,
-                                           Editor::NotenSchueler),
-                         [](const ::testing::TestParamInfo<Editor>& info) { return std::string(name(info.param)); });
+                         ::testing::Values(std::tuple{Editor::Schuelerliste, false}, std::tuple{Editor::Punktetabelle, false},
+                                           std::tuple{Editor::NotenFach, false}, std::tuple{Editor::NotenSchueler, false},
+                                           std::tuple{Editor::Schuelerliste, true}, std::tuple{Editor::NotenFach, true},
+                                           std::tuple{Editor::NotenSchueler, true}),
+                         [](const ::testing::TestParamInfo<std::tuple<Editor, bool>>& info) {
+                             return std::string(name(std::get<0>(info.param))) + (std::get<1>(info.param) ? "_Name" : "");
+                         });
