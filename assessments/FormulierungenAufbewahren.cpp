@@ -1,7 +1,6 @@
 #include "assessments/FormulierungenAufbewahren.h"
 
 #include <QByteArray>
-#include <QFile>
 #include <QFileInfo>
 #include <QStringList>
 
@@ -17,15 +16,6 @@ QStringList& Unvollstaendige()
 QString Schluessel(const QString& Datei)
 {
     return QFileInfo(Datei).absoluteFilePath();
-}
-
-bool BytesLesen(const QString& Pfad, QByteArray& Bytes)
-{
-    QFile f(Pfad);
-    if (!f.open(QIODevice::ReadOnly))
-        return false;
-    Bytes = f.readAll();
-    return f.error() == QFileDevice::NoError;
 }
 }
 
