@@ -2,6 +2,7 @@
 
 #include <QStringList>
 
+#include "assessments/FormulierungenAufbewahren.h"
 #include "gradebook/Definitionen.h"
 #include "gradebook/Fehlerlog.h"
 #include "gradebook/Fensterdienste.h"
@@ -39,9 +40,7 @@ bool IstBereichszeile(const QString& Zeile)
     return Zeile.size() >= 2 && Zeile.front() == QLatin1Char('[') && Zeile.back() == QLatin1Char(']');
 }
 
-}
-
-bool FormulierungenLesen(const QString& Datei, bool Hinzufuegen)
+bool Einlesen(const QString& Datei, bool Hinzufuegen)
 {
     if (Hinzufuegen) {
         FormulierungenGeaendert = true;
@@ -124,6 +123,20 @@ bool FormulierungenLesen(const QString& Datei, bool Hinzufuegen)
     }
     return true;
 }
+}
+
+bool FormulierungenLesen(const QString& Datei, bool Hinzufuegen)
+{
+    const bool ganz = Einlesen(Datei, Hinzufuegen);
+    // The library may hold a part of the file it replaced, and a save must not cut the rest.
+    if (!Hinzufuegen) {
+        if (ganz)
+            UnvollstaendigeDateiVergessen(Datei);
+        else
+            UnvollstaendigeDateiMerken(Datei);
+    }
+    return ganz;
+}
 
 bool FormulierungenSpeichern(const QString& Datei)
 {
@@ -136,6 +149,18 @@ bool FormulierungenSpeichern(const QString& Datei)
     if (!Passend) {
         MsgBox(QStringLiteral("Die Beurteilungsformulierungen wurden nicht gespeichert!") + CrLf
                    + QStringLiteral("Es sind höchstens 99 Lernbereiche mit je 200 Formulierungen möglich."),
+               Knoepfe::OK, QStringLiteral("Warnung:"));
+        return false;
+    }
+
+    QString Aufbewahrt;
+    if (!UnvollstaendigeDateiBewahren(Datei, Aufbewahrt)) {
+        MsgBox(QStringLiteral("Die Beurteilungsformulierungen wurden nicht gespeichert!") + CrLf
+                   + QStringLiteral("Die Datei ") + Datei
+                   + QStringLiteral(" wurde nicht vollständig eingelesen und konnte vor dem Überschreiben nicht "
+                                    "aufbewahrt werden.")
+                   + CrLf
+                   + QStringLiteral("Bitte speichern Sie die Beurteilungsformulierungen unter einem anderen Namen."),
                Knoepfe::OK, QStringLiteral("Warnung:"));
         return false;
     }
@@ -163,6 +188,11 @@ bool FormulierungenSpeichern(const QString& Datei)
 
     SaveSetting(QStringLiteral("Formulierungen"), Datei);
     FormulierungenGeaendert = false;
+    UnvollstaendigeDateiVergessen(Datei);
+    if (!Aufbewahrt.isEmpty())
+        FehlerMelden(DateiText(Datei) + QStringLiteral(" war nicht vollständig eingelesen worden!") + CrLf
+                     + QStringLiteral("Ihr bisheriger Inhalt wurde vor dem Speichern unverändert in ") + Aufbewahrt
+                     + QStringLiteral(" aufbewahrt."));
     return true;
 }
 

@@ -2,6 +2,7 @@
 
 #include <QFileInfo>
 
+#include "assessments/FormulierungenAufbewahren.h"
 #include "assessments/FormulierungenDatei.h"
 #include "gradebook/Definitionen.h"
 #include "gradebook/Fehlerlog.h"
@@ -64,7 +65,7 @@ bool FormulierungenWiederherstellen(const QString& Datei)
     if (Datei.size() <= 4 || Datei == Unbenannt)
         return false;
     const QString Sicherung = KopieDaneben(Datei, QStringLiteral(".bak"));
-    const QString Fehlerkopie = KopieDaneben(Datei, QStringLiteral("_err.txt"));
+    QString Fehlerkopie = KopieDaneben(Datei, QStringLiteral("_err.txt"));
     if (!DateiExistiert(Sicherung))
         return false;
 
@@ -74,9 +75,10 @@ bool FormulierungenWiederherstellen(const QString& Datei)
     if (MsgBox(Frage, Knoepfe::JaNein, QStringLiteral("Sicherheitsabfrage:")) != Antwort::Ja)
         return false;
 
-    // The current file is replaced only once it is safely kept in the "_err.txt" copy.
+    // The current file is replaced only once it is safely kept in the "_err.txt" copy; an
+    // older such copy (of a damaged file kept by a save, say) is not replaced.
     const bool Vorhanden = QFileInfo::exists(Datei);
-    if (Vorhanden && !DateiKopierenErsetzen(Datei, Fehlerkopie)) {
+    if (Vorhanden && !DateiDanebenBewahren(Datei, Fehlerkopie)) {
         FehlerMelden(QStringLiteral("Die Beurteilungsformulierungen wurden nicht wiederhergestellt!") + CrLf
                      + QStringLiteral("Die ursprüngliche Datei ") + Datei + QStringLiteral(" konnte nicht nach ")
                      + Fehlerkopie + QStringLiteral(" kopiert werden."));

@@ -7,5 +7,6 @@
 bool FormulierungenSpeichernFragen();
 
 // Offers to restore the library's file from its backup copy (".bak" beside it, see
-// KopieDaneben) and then reads it anew. True when the restored file was read whole.
+// KopieDaneben) and then reads it anew; the file replaced is kept as "_err.txt" (see
+// DateiDanebenBewahren). True when the restored file was read whole.
 bool FormulierungenWiederherstellen(const QString& Datei);

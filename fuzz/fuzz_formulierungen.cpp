@@ -2,7 +2,8 @@
 // library (replacing) and appended to a small one. No crash, sanitizer report or hang is
 // allowed. A file read without error writes back to a fixed point (reading what was
 // written and writing it again gives the same bytes), no area name or phrase read back
-// holds TAB, CR or LF, and the counts stay within the table.
+// holds TAB, CR or LF, and the counts stay within the table. A file read in part, saved
+// over, is kept whole beside it, and the part written reads back.
 #include <QByteArray>
 #include <QFile>
 
@@ -80,6 +81,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* daten, size_t groesse)
 
     const bool gelesen = FormulierungenLesen(eingabe, false);
     TabellePruefen(false);
+    if (!gelesen) {
+        const QString kopie = ordner + QStringLiteral("/eingabe_err.txt");
+        QFile::remove(kopie);
+        if (!FormulierungenSpeichern(eingabe)
+            || Bytes(kopie) != QByteArray::fromRawData(reinterpret_cast<const char*>(daten), qsizetype(groesse))) {
+            std::fprintf(stderr, "Teilweise gelesene Datei beim Speichern nicht bewahrt\n");
+            std::abort();
+        }
+        if (!FormulierungenLesen(eingabe, false)) {
+            std::fprintf(stderr, "Gespeicherter Teil liest nicht zurück\n");
+            std::abort();
+        }
+    }
     if (gelesen) {
         if (!FormulierungenSpeichern(geschrieben))
             std::abort();

@@ -50,10 +50,12 @@ QString zahlenZeile(const QString& anfang, const float* werte)
     return felder.join(QLatin1Char('\t'));
 }
 
-bool nurLeerzeichen(const QString& zeile)
+// Blanks and TABs only: what an editor or a spreadsheet leaves. The writer starts every
+// line with a label, so such a line is never one of its own.
+bool nurLeerraum(const QString& zeile)
 {
     for (const QChar c : zeile)
-        if (c != QLatin1Char(' '))
+        if (c != QLatin1Char(' ') && c != QLatin1Char('\t'))
             return false;
     return true;
 }
@@ -94,12 +96,12 @@ void ParameterDateiLesen()
     }
     gesperrteDatei().clear();
 
-    // A blank line, as a text editor easily leaves one, is neither a section nor data:
-    // the lines are read as if it were not there.
+    // A line of blanks and TABs is neither a section nor data: the lines are read as if
+    // it were not there.
     QStringList inhalt;
     inhalt.reserve(zeilen.size());
     for (qsizetype i = 1; i < zeilen.size(); ++i)
-        if (!nurLeerzeichen(zeilen.at(i)))
+        if (!nurLeerraum(zeilen.at(i)))
             inhalt << zeilen.at(i);
 
     static const QString alleAbschnitte = AbschnittEigene + AbschnittGauss + AbschnittBLLV + AbschnittNamen;

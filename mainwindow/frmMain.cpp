@@ -20,6 +20,7 @@
 #include "gradebook/DatenbankSpeichern.h"
 #include "gradebook/Definitionen.h"
 #include "gradebook/Parameterdatei.h"
+#include "grading/probenauswertung/Probenauswertung.h"
 #include "mainwindow/Auswahllisten.h"
 #include "mainwindow/passbilder/Bildermanager.h"
 #include "mainwindow/LayoutFenster.h"
@@ -239,13 +240,17 @@ void frmMain::Form_Load()
     const QString datei = GetSetting(QStringLiteral("AutoDatei"), Unbenannt);
     if (WahrheitWert(GetSetting(QStringLiteral("AutoLaden"), QStringLiteral("True"))) && datei != Unbenannt) {
         // A read ends by choosing the file's school year, which refreshes the view when the
-        // choice changes; the view is filled here when that did not happen.
+        // choice changes; the view is filled here when that did not happen. A refresh ends by
+        // clearing the status bar after the fill, so only the evaluation's hint is shown
+        // again, as a second fill would show it.
         const int vorher = aktualisierungen_;
         const bool gelesen = DatenbankLesen(datei);
         if (!gelesen)
             DatenbankWiederherstellen(datei);
         if (!gelesen || aktualisierungen_ == vorher)
             ProbenAnsichtFuellen();
+        else
+            ProbenHinweisZeigen();
     } else {
         DatenbankNeu();
     }

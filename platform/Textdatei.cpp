@@ -29,15 +29,6 @@ QByteArray zeilenKodieren(const QStringList& zeilen)
     return bytes;
 }
 
-bool BytesLesen(const QString& pfad, QByteArray& bytes)
-{
-    QFile datei(pfad);
-    if (!datei.open(QIODevice::ReadOnly))
-        return false;
-    bytes = datei.readAll();
-    return datei.error() == QFileDevice::NoError;
-}
-
 // A file system that reserves space late (network, compressed) reports a full disk
 // only here; commit() would ignore it.
 bool AufPlatteGebracht(QFileDevice& datei)
@@ -75,6 +66,15 @@ bool ErsetzenDurch(const QString& pfad, const QByteArray& bytes)
     }
     return datei.commit();
 }
+}
+
+bool BytesLesen(const QString& pfad, QByteArray& bytes)
+{
+    QFile datei(pfad);
+    if (!datei.open(QIODevice::ReadOnly))
+        return false;
+    bytes = datei.readAll();
+    return datei.error() == QFileDevice::NoError;
 }
 
 bool Schreibgeschuetzt(const QString& pfad)

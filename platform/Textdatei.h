@@ -1,6 +1,7 @@
 #pragma once
 // Whole-file access: text in Windows-1252 with CR LF line ends, and byte copies.
 // Every function reports failure to its caller; none pretends success.
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 
@@ -8,6 +9,9 @@
 bool TextdateiLesen(const QString& pfad, QStringList& zeilen);
 // Reads the file as one decoded text, for readers that take the lines as views into it.
 bool TextdateiLesen(const QString& pfad, QString& text);
+
+// Reads the file's bytes; false when it cannot be opened or read.
+bool BytesLesen(const QString& pfad, QByteArray& bytes);
 
 // True when a file exists at the path that must not be replaced (read-only, or no file).
 bool Schreibgeschuetzt(const QString& pfad);

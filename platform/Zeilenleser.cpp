@@ -5,8 +5,13 @@
 
 #include "platform/Codec1252.h"
 
+// The fuzz build reads in tiny blocks, so that its short inputs cross block borders.
+#ifndef LK_ZEILENLESER_BLOCK
+#define LK_ZEILENLESER_BLOCK (64 * 1024)
+#endif
+
 namespace {
-constexpr qsizetype Blockgroesse = 64 * 1024;
+constexpr qsizetype Blockgroesse = LK_ZEILENLESER_BLOCK;
 }
 
 Zeilenleser::Zeilenleser(const QString& pfad, qsizetype maxZeilenbytes)

@@ -29,7 +29,7 @@ void FettSetzen()
     b.SetNodeBold(b.SelectedItem(), true);
 }
 
-// A refused edit beyond a capacity tells why.
+// A refused edit beyond a capacity or a length tells why.
 bool Abgelehnt(Bereichsaenderung a)
 {
     if (a == Bereichsaenderung::ZuVieleBereiche) {
@@ -38,6 +38,10 @@ bool Abgelehnt(Bereichsaenderung a)
     }
     if (a == Bereichsaenderung::ZuVieleFloskeln) {
         MsgBox(MeldungZuVieleFloskeln);
+        return true;
+    }
+    if (a == Bereichsaenderung::ZuLang) {
+        MsgBox(MeldungNameZuLang);
         return true;
     }
     return false;

@@ -84,6 +84,8 @@ void txtBEingabe2_Validate()
             MsgBox(MeldungZuVieleBereiche);
         } else if (a == Bereichsaenderung::ZuVieleFloskeln) {
             MsgBox(MeldungZuVieleFloskeln);
+        } else if (a == Bereichsaenderung::ZuLang) {
+            MsgBox(MeldungFloskelZuLang);
         }
     }
     FloskelnAnzeigen();

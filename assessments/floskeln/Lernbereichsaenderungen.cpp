@@ -66,6 +66,8 @@ Bereichsaenderung BereichBenennen(int Bereich, const QString& Name)
     if (Name.isEmpty() || (!IstBereich(Bereich) && !IstPlatzhalter(Bereich)))
         return Bereichsaenderung::Keine;
     const QString name = EinzeiligMachen(Name);
+    if (name.size() > MaxFormulierungszeichen)
+        return Bereichsaenderung::ZuLang;
     if (IstPlatzhalter(Bereich)) {
         if (AnzahlLernbereiche >= MaxLernbereiche)
             return Bereichsaenderung::ZuVieleBereiche;
@@ -164,10 +166,13 @@ Bereichsaenderung FloskelFestschreiben(int Bereich, int Zeile, const QString& Al
         return Bereichsaenderung::Keine;
     LernbereichSatz& b = Lernbereiche[Bereich];
     const QString text = EinzeiligMachen(Allgemein);
+    const bool zuLang = text.size() > MaxFormulierungszeichen;
     if (Zeile == b.Anzahl) {
         const Bereichsaenderung platz = PlatzFuerFloskel(Bereich);
         if (platz != Bereichsaenderung::Geaendert)
             return platz;
+        if (zuLang)
+            return Bereichsaenderung::ZuLang;
         ++b.Anzahl;
         b.Floskel[b.Anzahl] = FloskelSpeicherform(QString(), text, true);
         FormulierungenGeaendert = true;
@@ -180,8 +185,11 @@ Bereichsaenderung FloskelFestschreiben(int Bereich, int Zeile, const QString& Al
     if (!IstFloskel(Bereich, Zeile))
         return Bereichsaenderung::Keine;
     const QString neu = FloskelSpeicherform(b.Floskel[Zeile + 1], text, false);
+    // A longer phrase read from a file stays as it is until it is changed.
     if (neu == b.Floskel[Zeile + 1])
         return Bereichsaenderung::Keine;
+    if (zuLang)
+        return Bereichsaenderung::ZuLang;
     b.Floskel[Zeile + 1] = neu;
     return Geaendert();
 }

@@ -117,6 +117,8 @@ void Noten2ZelleBearbeiten()
 void frmMain::cNoten1_Validate()
 {
     ValidateZaehler[10] = 0;
+    if (txtN1Eingabe->isHidden())
+        return; // left with Escape, or the table is being refilled
     const Notentabelle t = Notentabelle1(*Hauptfenster);
     Grid& g = *t.g;
     const QString text = txtN1Eingabe->Text();
@@ -147,6 +149,8 @@ void frmMain::cNoten1_Validate()
 void frmMain::cNoten2_Validate()
 {
     ValidateZaehler[11] = 0;
+    if (txtN2Eingabe->isHidden())
+        return; // left with Escape, or the table is being refilled
     const Notentabelle t = Notentabelle2(*Hauptfenster);
     Grid& g = *t.g;
     const QString text = txtN2Eingabe->Text();

@@ -165,8 +165,11 @@ void NotenEditorKeyDown(const Notentabelle& t, void (*commit)(), int& KeyCode, i
         }
         break;
     case Taste::Escape:
-        // The typed text stays in the box; a countdown already armed still commits it.
-        t.box->hide();
+        // A cancel: the box shows the cell again and its countdown is dropped, so that no
+        // later commit (timer, click, focus, tab, save) stores what was typed.
+        t.box->SetText(g.Text());
+        ValidateZaehler[t.slot] = 0;
+        t.box->Abbrechen(&g);
         t.loeschen->setEnabled(false);
         KeyCode = 0;
         break;

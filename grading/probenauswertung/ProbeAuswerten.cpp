@@ -46,6 +46,29 @@ QColor Farbe(Notenfarbe f)
 }
 }
 
+namespace {
+// The evaluation's inputs from the test header's boxes and the parameters.
+Bewertungseingaben KopfEingaben(const frmMain& f)
+{
+    Bewertungseingaben e;
+    e.gesamtpunktzahl = f.txtGesamtpunktzahl->Text();
+    for (int k = 0; k < 5; ++k)
+        e.grenzen[k] = f.txtNGrenze[k]->Text();
+    e.maxNote = MaxNote;
+    e.grenznotenBerechnen = Parameter.GrenznotenBerechnen;
+    e.grenznotenAbstand = Parameter.GrenznotenPunkteAbstand;
+    return e;
+}
+}
+
+void ProbenHinweisZeigen()
+{
+    if (!Hauptfenster || ProbeFachIndex() < 0 || ProbeSlot() == 0)
+        return;
+    frmMain& f = *Hauptfenster;
+    f.sbStatusBarPanel1->setText(ProbePlausibel(KopfEingaben(f)) ? QString() : NichtPlausibelText());
+}
+
 void ProbeAuswerten()
 {
     if (!Hauptfenster)
@@ -56,13 +79,7 @@ void ProbeAuswerten()
     const int32_t fachId = ProbeFachID();
     const int slot = ProbeSlot();
 
-    Bewertungseingaben e;
-    e.gesamtpunktzahl = f.txtGesamtpunktzahl->Text();
-    for (int k = 0; k < 5; ++k)
-        e.grenzen[k] = f.txtNGrenze[k]->Text();
-    e.maxNote = MaxNote;
-    e.grenznotenBerechnen = Parameter.GrenznotenBerechnen;
-    e.grenznotenAbstand = Parameter.GrenznotenPunkteAbstand;
+    const Bewertungseingaben e = KopfEingaben(f);
 
     const int erste = 1;
     const int letzte = g.Rows() - 2;

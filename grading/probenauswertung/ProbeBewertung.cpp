@@ -20,6 +20,30 @@ void Zaehlen(std::array<int, 7>& haeufigkeit, const QString& note)
 }
 }
 
+namespace {
+// The boundaries as numbers, G(maxNote-1) = -1; false when total or boundaries are not
+// plausible: a total from 1 to 200 and boundaries above 0, at most the total, falling.
+bool Grenzen(const Bewertungseingaben& e, std::array<float, 6>& G)
+{
+    const int maxNote = e.maxNote == 5 ? 5 : 6;
+    const float T = SingleWert(e.gesamtpunktzahl);
+    bool plausibel = !(T < 1 || T > 200);
+    for (int k = 0; k <= maxNote - 2; ++k) {
+        G[k] = SingleWert(e.grenzen[k]);
+        if (G[k] <= 0 || G[k] > T || (k > 0 && G[k] >= G[k - 1]))
+            plausibel = false;
+    }
+    G[maxNote - 1] = -1;
+    return plausibel;
+}
+}
+
+bool ProbePlausibel(const Bewertungseingaben& e)
+{
+    std::array<float, 6> G{};
+    return Grenzen(e, G);
+}
+
 QString NichtPlausibelText()
 {
     return QStringLiteral("Die Werte für Gesamtpunkte und/oder Notengrenzen sind nicht plausibel!");
@@ -47,15 +71,8 @@ Bewertungsergebnis ProbeBewerten(const Bewertungseingaben& e, const std::vector<
     for (const Bewertungszeile& z : zeilen)
         r.noten.push_back(z.note);
 
-    const float T = SingleWert(e.gesamtpunktzahl);
     std::array<float, 6> G{};
-    bool plausibel = !(T < 1 || T > 200);
-    for (int k = 0; k <= maxNote - 2; ++k) {
-        G[k] = SingleWert(e.grenzen[k]);
-        if (G[k] <= 0 || G[k] > T || (k > 0 && G[k] >= G[k - 1]))
-            plausibel = false;
-    }
-    G[maxNote - 1] = -1;
+    const bool plausibel = Grenzen(e, G);
     r.plausibel = plausibel;
 
     for (const Bewertungszeile& z : zeilen)

@@ -33,6 +33,8 @@ struct Bewertungsergebnis {
 };
 
 Bewertungsergebnis ProbeBewerten(const Bewertungseingaben& e, const std::vector<Bewertungszeile>& zeilen);
+// Whether total and boundaries are plausible, as ProbeBewerten finds it.
+bool ProbePlausibel(const Bewertungseingaben& e);
 
 // The grade text for points P with the boundaries G(0..maxNote-2) (G(maxNote-1) = -1).
 QString NoteAusPunkten(float P, const std::array<float, 6>& G, int maxNote, bool grenznoten, float abstand);

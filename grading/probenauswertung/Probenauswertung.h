@@ -8,6 +8,9 @@
 // Grades every row of the points table from the total and boundaries in the boxes, stores
 // the grades that changed, counts, shows the average and redraws the charts.
 void ProbeAuswerten();
+// The status-bar hint of the evaluation for the chosen test, from the header's boxes:
+// empty, or "… nicht plausibel!"; nothing when no test is chosen.
+void ProbenHinweisZeigen();
 // Pause the points table while it is refilled or graded: its painting and the events stop,
 // the edit box is hidden and "Schüler löschen" disabled. The grid is not hidden: hiding a
 // focused grid moves the focus and runs commits.

@@ -335,7 +335,7 @@ void txtEingabe_KeyDown(int& KeyCode, int Shift)
             weiter(R, C + 1);
         break;
     case Taste::Escape:
-        t.hide();
+        t.Abbrechen(&g); // the keys go back to the table
         f.btPTempSchuelerLoeschen->setEnabled(false);
         KeyCode = 0;
         break;

@@ -132,7 +132,7 @@ void txtSEingabe_KeyDown(int& KeyCode, int Shift)
         }
         break;
     case Taste::Escape:
-        f.txtSEingabe->hide();
+        f.txtSEingabe->Abbrechen(&g); // the keys go back to the table
         f.btSFachLoeschen->setEnabled(false);
         f.btSSchuelerLoeschen->setEnabled(false);
         KeyCode = 0;

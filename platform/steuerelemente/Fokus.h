@@ -30,6 +30,8 @@ public:
     // Runs a pending Validate now (once); nothing when none is pending. A hidden control
     // only forgets it.
     void Abschliessen();
+    // Ends the stay without its Validate: the edit was cancelled.
+    void Verwerfen() { offen_ = false; }
     bool ValidateOffen() const { return offen_; }
     QWidget* Empfaenger() const { return empfaenger_; }
 

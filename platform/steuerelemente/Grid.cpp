@@ -783,11 +783,44 @@ void Grid::keyPressEvent(QKeyEvent* e)
         return;
     }
     // Qt's moves skip hidden rows and columns, so the fixed cells are never reached.
+    if (spalte_ < fs() && zeile_ >= fz()) {
+        festeSpalteBewegen(aktion, e->modifiers());
+        e->accept();
+        return;
+    }
     qtAbgleichen();
     const QModelIndex ziel = moveCursor(aktion, e->modifiers());
     if (ziel.isValid())
         zelleSetzen(ziel.row(), ziel.column());
     e->accept();
+}
+
+// Code can make a cell of the fixed column current (the name cell is edited there), and Qt
+// cannot move from a hidden column: the move is made from the row's first free column, so
+// that Up and Down stay in the fixed column, Right enters the first free cell and Left
+// stays where it is.
+void Grid::festeSpalteBewegen(CursorAction aktion, Qt::KeyboardModifiers mod)
+{
+    int frei = fs();
+    while (frei < Cols() && isColumnHidden(frei))
+        ++frei;
+    if (frei >= Cols() || aktion == MoveLeft || aktion == MoveHome)
+        return;
+    if (aktion == MoveRight) {
+        zelleSetzen(zeile_, frei);
+        return;
+    }
+    ++intern_;
+    selectionModel()->setCurrentIndex(model()->index(zeile_, frei), QItemSelectionModel::NoUpdate);
+    --intern_;
+    const QModelIndex ziel = moveCursor(aktion, mod);
+    qtAbgleichen();
+    if (!ziel.isValid())
+        return;
+    if (aktion == MoveEnd)
+        zelleSetzen(ziel.row(), ziel.column());
+    else
+        zelleSetzen(ziel.row(), spalte_);
 }
 
 void Grid::keyReleaseEvent(QKeyEvent* e)

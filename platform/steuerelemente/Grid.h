@@ -148,6 +148,7 @@ private:
     bool gueltig(int zeile, int spalte) const;
     void zelleSetzen(int zeile, int spalte);
     void qtAbgleichen();       // Qt's current index follows ours
+    void festeSpalteBewegen(CursorAction aktion, Qt::KeyboardModifiers mod);
     void sichtbarMachen();     // scrolls the current cell into view
     // Qt's rows (columns) erste.. take the heights (widths) and hidden states kept here,
     // `anzahl` of them as far as they exist; only what differs is touched.

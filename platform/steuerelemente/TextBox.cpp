@@ -161,6 +161,15 @@ void TextBox::SetText(const QString& text)
     codeSetzt_ = vorher;
 }
 
+void TextBox::Abbrechen(QWidget* zurueck)
+{
+    if (zurueck && editor_->hasFocus()) {
+        fokus_->Verwerfen();
+        zurueck->setFocus(Qt::OtherFocusReason);
+    }
+    hide();
+}
+
 void TextBox::textGeaendert()
 {
     if (art_ == Art::Einzeilig && !codeSetzt_) {

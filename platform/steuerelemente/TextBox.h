@@ -40,6 +40,11 @@ public:
     // after a click on the cell appends ("2" then "-" gives "2-").
     void SetZellenEditor(bool ja) { zellenEditor_ = ja; }
 
+    // Hides the box as a cancel: no Validate runs, and when the box held the focus it goes
+    // to `zurueck` (the table under a cell's edit box), not to the next control in the tab
+    // order, where the following keys would change something else.
+    void Abbrechen(QWidget* zurueck);
+
     // The inner editor that holds the keyboard focus.
     QWidget* Editor() const { return editor_; }
 

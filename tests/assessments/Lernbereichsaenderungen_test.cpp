@@ -178,6 +178,20 @@ TEST_F(Lernbereichsaenderungen, FestschreibenNeuUndGeaendert)
     EXPECT_EQ(FloskelFestschreiben(1, 200, "zu viel"), Bereichsaenderung::ZuVieleFloskeln);
     EXPECT_EQ(Lernbereiche[1].Anzahl, 200);
 
+    // A longer text is refused, but a longer phrase read from a file stays until it changes.
+    Bibliothek(1, 1);
+    const QString lang(MaxFormulierungszeichen + 1, u'x');
+    EXPECT_EQ(FloskelFestschreiben(1, 1, lang), Bereichsaenderung::ZuLang);
+    EXPECT_EQ(FloskelFestschreiben(1, 0, lang), Bereichsaenderung::ZuLang);
+    EXPECT_EQ(BereichBenennen(1, lang), Bereichsaenderung::ZuLang);
+    EXPECT_EQ(Floskeln(1), QStringList({"+ 1.1"}));
+    EXPECT_EQ(Lernbereiche[1].Name, "1");
+    EXPECT_FALSE(FormulierungenGeaendert);
+    Lernbereiche[1].Floskel[1] = QStringLiteral("+ ") + lang;
+    EXPECT_EQ(FloskelFestschreiben(1, 0, lang), Bereichsaenderung::Keine);
+    EXPECT_EQ(FloskelFestschreiben(1, 0, lang.left(MaxFormulierungszeichen)), Bereichsaenderung::Geaendert);
+    EXPECT_EQ(Lernbereiche[1].Floskel[1].size(), MaxFormulierungszeichen + 2);
+
     Bibliothek(0);
     EXPECT_EQ(FloskelFestschreiben(1, 0, "erste"), Bereichsaenderung::NeuerBereich);
     EXPECT_EQ(Namen(), QStringList({"Unbenannter Lernbereich"}));

@@ -12,11 +12,15 @@ void TestumgebungEinrichten();
 int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    ::testing::InitGoogleTest(&argc, argv);
+    // ctest lists every program's tests when it starts; the listing runs no test, so it
+    // does without the window system, which under a sanitizer on a busy machine is slow.
+    if (GTEST_FLAG_GET(list_tests))
+        return RUN_ALL_TESTS();
     QApplication app(argc, argv);
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
     UebersetzungLaden(app);
     StandardschriftSetzen();
-    ::testing::InitGoogleTest(&argc, argv);
     TestumgebungEinrichten();
     return RUN_ALL_TESTS();
 }

@@ -114,6 +114,35 @@ TEST(Grid, FesteZellenWerdenDurchBenutzerNichtAktuell)
     EXPECT_EQ(t.g->Col(), 0);
 }
 
+// The name cell is made current by code; the keys then move from there as from any cell:
+// Up and Down in the name column (stopping at the headings), Right into the first free
+// cell, Left nowhere.
+TEST(Grid, TastenBewegenAusDerFestenSpalte)
+{
+    Tabelle t;
+    ASSERT_TRUE(Aktivieren(t.fenster));
+    t.g->setFocus();
+    const struct {
+        int zeile;
+        int taste;
+        int neuZeile, neuSpalte;
+    } faelle[] = {
+        {4, Qt::Key_Down, 5, 0}, {4, Qt::Key_Up, 3, 0},    {2, Qt::Key_Up, 2, 0}, {9, Qt::Key_Down, 9, 0},
+        {4, Qt::Key_Right, 4, 1}, {4, Qt::Key_Left, 4, 0}, {4, Qt::Key_End, 4, 5},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(QStringLiteral("Zeile %1, Taste %2").arg(f.zeile).arg(f.taste).toStdString());
+        t.g->SetRow(f.zeile);
+        t.g->SetCol(0);
+        t.ereignisse.clear();
+        TasteDruecken(t.g, f.taste);
+        EXPECT_EQ(t.g->Row(), f.neuZeile);
+        EXPECT_EQ(t.g->Col(), f.neuSpalte);
+        const bool bewegt = f.neuZeile != f.zeile || f.neuSpalte != 0;
+        EXPECT_EQ(t.ereignisse.contains(QStringLiteral("Enter %1,%2").arg(f.neuZeile).arg(f.neuSpalte)), bewegt);
+    }
+}
+
 TEST(Grid, MausereignisseInTwipsUndReihenfolge)
 {
     Tabelle t;

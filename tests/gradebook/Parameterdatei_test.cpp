@@ -13,6 +13,7 @@
 #include <QStringList>
 #include <cmath>
 #include <functional>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -213,32 +214,57 @@ TEST_F(Parameterdatei, UngewoehnlicheZeilenWerdenUebergangenOhneMeldung)
     }
 }
 
-// A blank line, as an editor easily leaves one, is neither a section nor data: before and
-// after it every value is read, and the file is written back without it.
+namespace {
+// Everything the reader fills from the file, to compare two reads whole.
+struct Gelesen {
+    std::vector<float> zahlen;
+    QStringList namen;
+    bool operator==(const Gelesen&) const = default;
+};
+
+Gelesen AllesGelesene()
+{
+    Gelesen g;
+    for (const auto* tabelle : {&EigeneVerteilung[0], &GaussVerteilung[0]})
+        g.zahlen.insert(g.zahlen.end(), &tabelle[0][0], &tabelle[0][0] + 25);
+    g.zahlen.insert(g.zahlen.end(), &BLLVVerteilung[0][0], &BLLVVerteilung[0][0] + 201 * 5);
+    for (int k = 0; k <= 13; ++k)
+        g.namen << Parameter.Probenbezeichnung[k] << Parameter.ExtemporalenBezeichnung[k];
+    return g;
+}
+} // namespace
+
+// A line of blanks and TABs, as an editor or a spreadsheet easily leaves one, is neither a
+// section nor data: after a section line, among the data, between sections and at the end,
+// every value is read as without it, and the file is written back without it.
 TEST_F(Parameterdatei, LeerzeilenWerdenUebersprungen)
 {
-    QByteArray mitLeerzeilen = HandgemachteDatei;
-    mitLeerzeilen.replace("[Eigene Verteilung]\r\n", "\r\n[Eigene Verteilung]\r\n\r\n");
-    mitLeerzeilen.replace("-\t90\t78", "   \r\n-\t90\t78");
-    mitLeerzeilen.replace("[Gau\xDF-Verteilung]\r\n", "\r\n[Gau\xDF-Verteilung]\r\n");
-    mitLeerzeilen.replace("[BLLV-Verteilung]\r\n", "\r\n \r\n[BLLV-Verteilung]\r\n");
-    mitLeerzeilen.replace("12\t10,5", "\r\n12\t10,5");
-    mitLeerzeilen.replace("[Probenbezeichnungen]\r\n", "\r\n[Probenbezeichnungen]\r\n");
-    mitLeerzeilen.replace("1\tProbe\tLernzielkontrolle", "\r\n1\tProbe\tLernzielkontrolle");
-    mitLeerzeilen += "\r\n";
-    ASSERT_EQ(mitLeerzeilen.count("\r\n\r\n"), 8);
-    iniSchreiben(mitLeerzeilen);
-
+    iniSchreiben(HandgemachteDatei);
     ParameterDateiLesen();
-    EXPECT_FLOAT_EQ(EigeneVerteilung[0][0], 92);
-    EXPECT_FLOAT_EQ(EigeneVerteilung[1][0], 90);
-    EXPECT_FLOAT_EQ(GaussVerteilung[0][4], 95);
-    EXPECT_FLOAT_EQ(BLLVVerteilung[12][4], 3);
-    EXPECT_EQ(Parameter.Probenbezeichnung[1], QStringLiteral("Probe"));
-    EXPECT_EQ(Parameter.ExtemporalenBezeichnung[13], QStringLiteral("Kurzarbeit"));
+    const Gelesen ohne = AllesGelesene();
+    ASSERT_FLOAT_EQ(EigeneVerteilung[0][0], 92);
 
-    ASSERT_EQ(ParameterDateiSchreiben(), ParameterDateiErgebnis::Geschrieben);
-    EXPECT_EQ(bytesLesen(iniPfad()), HandgemachteDatei.toStdString());
+    const char* const orte[] = {"[Eigene Verteilung]\r\n", "-\t90\t78", "[Gau\xDF-Verteilung]\r\n", "o\t10\t35",
+                                "[BLLV-Verteilung]", "12\t10,5", "[Probenbezeichnungen]\r\n", "1\tProbe\tLernzielkontrolle"};
+    for (const char* leer : {"", " ", "   ", "\t", " \t ", "\t\t\t\t\t"}) {
+        SCOPED_TRACE(testing::PrintToString(std::string(leer)));
+        const QByteArray zeile = QByteArray(leer) + "\r\n";
+        QByteArray mitLeerzeilen = HandgemachteDatei;
+        for (const char* ort : orte) {
+            const QByteArray o(ort);
+            // Behind a section line, before any other line.
+            mitLeerzeilen.replace(o, o.endsWith('\n') ? o + zeile : zeile + o);
+        }
+        mitLeerzeilen += zeile;
+        ASSERT_EQ(mitLeerzeilen.count("\r\n"), HandgemachteDatei.count("\r\n") + qsizetype(std::size(orte)) + 1);
+        DefinitionenZuruecksetzen();
+        iniSchreiben(mitLeerzeilen);
+
+        ParameterDateiLesen();
+        EXPECT_EQ(AllesGelesene(), ohne);
+        ASSERT_EQ(ParameterDateiSchreiben(), ParameterDateiErgebnis::Geschrieben);
+        EXPECT_EQ(bytesLesen(iniPfad()), HandgemachteDatei.toStdString());
+    }
 }
 
 TEST_F(Parameterdatei, NichtGeleseneDateiWirdBeimSchliessenNichtUeberschrieben)

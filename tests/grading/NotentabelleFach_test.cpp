@@ -186,21 +186,26 @@ TEST_F(NotentabelleFach, TastenDesEditors)
     EXPECT_FALSE(f().btN1SchuelerLoeschen->isEnabled());
 }
 
-TEST_F(NotentabelleFach, EscapeUndCountdownCommitsDennoch)
+TEST_F(NotentabelleFach, EscapeVerwirftDieEingabe)
 {
+    satz(Zorn, Mathe).N[22] = QStringLiteral("1");
     fachWaehlen(QStringLiteral("5a Mathe"));
     const int zorn = zeileVon(g(), QStringLiteral("Zorn Max"));
     zelle(g(), zorn, 22);
-    tippen(box(), QStringLiteral("5"));
+    tippen(box(), QStringLiteral("1"));
     taste(box(), Qt::Key_Escape);
     EXPECT_FALSE(box().isVisible());
     EXPECT_FALSE(f().btN1SchuelerLoeschen->isEnabled());
-    for (int i = 0; i < 5; ++i)
+    EXPECT_EQ(box().Text(), "1"); // the cell's text again
+    for (int i = 0; i < 8; ++i)
         f().timTimer_Timer();
-    EXPECT_EQ(satz(Zorn, Mathe).N[22], "");
-    f().timTimer_Timer();
-    EXPECT_EQ(satz(Zorn, Mathe).N[22], "5");
-    EXPECT_EQ(g().TextMatrix(zorn, 22), "5");
+    EXPECT_EQ(satz(Zorn, Mathe).N[22], "1");
+    EXPECT_EQ(g().TextMatrix(zorn, 22), "1");
+    EXPECT_FALSE(DatenGeaendert);
+    // "Neuer Schüler" lays the box over the entry row again.
+    f().btN1NeuerSchueler->click();
+    EXPECT_TRUE(box().isVisible());
+    EXPECT_EQ(g().Row(), g().Rows() - 1);
 }
 
 TEST_F(NotentabelleFach, EingabezeileMehrererKlassenOeffnetDialog)

@@ -201,30 +201,40 @@ TEST_F(FormulierungenWiederherstellenTest, NeinLaesstAllesUnveraendert)
 
 TEST_F(FormulierungenWiederherstellenTest, JaBehaeltDieDateiAlsErrKopieUndLiestDieSicherung)
 {
-    BytesSchreiben(datei, aktuell);
-    BytesSchreiben(fehlerkopie, "ältere Fehlerkopie");
-    SicherungAnlegen(sicherung, gesichert);
-    EinBereich(QStringLiteral("Speicher"), QStringLiteral("+ x"));
-    FormulierungenGeaendert = true;
-    const QString meldung = QStringLiteral("Die Beurteilungsformulierungen wurden aus ihrer Sicherheitskopie "
-                                           "wiederhergestellt!\r\nDie ursprüngliche Datei wurde in ")
-        + fehlerkopie + QStringLiteral(" umbenannt!");
-    MeldungsSkript meldungen;
-    meldungen.Erwarte(Frage, Antwort::Ja, QStringLiteral("Sicherheitsabfrage:"));
-    meldungen.Erwarte(meldung, Antwort::OK, QStringLiteral("Leistungskontor"));
+    // An older "_err.txt" copy with other bytes stays; the file goes beside it.
+    const QString zweite = TestDatei(QStringLiteral("Lib_err2.txt"));
+    for (const bool aeltere : {false, true}) {
+        SCOPED_TRACE(aeltere);
+        const QString kopie = aeltere ? zweite : fehlerkopie;
+        QFile::remove(fehlerkopie);
+        BytesSchreiben(datei, aktuell);
+        if (aeltere)
+            BytesSchreiben(fehlerkopie, "ältere Fehlerkopie");
+        SicherungAnlegen(sicherung, gesichert);
+        EinBereich(QStringLiteral("Speicher"), QStringLiteral("+ x"));
+        FormulierungenGeaendert = true;
+        const QString meldung = QStringLiteral("Die Beurteilungsformulierungen wurden aus ihrer Sicherheitskopie "
+                                               "wiederhergestellt!\r\nDie ursprüngliche Datei wurde in ")
+            + kopie + QStringLiteral(" umbenannt!");
+        MeldungsSkript meldungen;
+        meldungen.Erwarte(Frage, Antwort::Ja, QStringLiteral("Sicherheitsabfrage:"));
+        meldungen.Erwarte(meldung, Antwort::OK, QStringLiteral("Leistungskontor"));
 
-    FormulierungenWiederherstellen(datei);
-    meldungen.PruefeAlleGezeigt();
-    EXPECT_EQ(BytesLesen(datei), gesichert);
-    EXPECT_EQ(BytesLesen(fehlerkopie), aktuell);
-    EXPECT_EQ(BytesLesen(sicherung), gesichert);
+        FormulierungenWiederherstellen(datei);
+        meldungen.PruefeAlleGezeigt();
+        EXPECT_EQ(BytesLesen(datei), gesichert);
+        EXPECT_EQ(BytesLesen(kopie), aktuell);
+        EXPECT_EQ(BytesLesen(fehlerkopie), aeltere ? QByteArray("ältere Fehlerkopie") : aktuell);
+        EXPECT_EQ(QFile::exists(zweite), aeltere);
+        EXPECT_EQ(BytesLesen(sicherung), gesichert);
+        EXPECT_TRUE(Fehlerlog().endsWith(meldung + QStringLiteral("\r\n")));
+    }
     ASSERT_EQ(AnzahlLernbereiche, 1);
     EXPECT_EQ(Lernbereiche[1].Floskel[1], QStringLiteral("- gesichert €"));
     EXPECT_FALSE(FormulierungenGeaendert);
     EXPECT_EQ(GetSetting(Setting, QString()), datei);
-    EXPECT_EQ(dienste.aktualisiert, 1);
+    EXPECT_EQ(dienste.aktualisiert, 2);
     EXPECT_EQ(dienste.abgeschlossen, 0);
-    EXPECT_TRUE(Fehlerlog().endsWith(meldung + QStringLiteral("\r\n")));
 }
 
 TEST_F(FormulierungenWiederherstellenTest, OhneUrspruenglicheDateiMeldetSieKeineUmbenennung)
@@ -246,7 +256,10 @@ TEST_F(FormulierungenWiederherstellenTest, ScheitertDieErrKopieWirdNichtsErsetzt
 {
     BytesSchreiben(datei, aktuell);
     SicherungAnlegen(sicherung, gesichert);
-    ASSERT_TRUE(QDir().mkdir(fehlerkopie)); // a folder in the way of the copy
+    // Folders in the way of every copy.
+    ASSERT_TRUE(QDir().mkdir(fehlerkopie));
+    for (int n = 2; n <= 9; ++n)
+        ASSERT_TRUE(QDir().mkdir(TestDatei(QStringLiteral("Lib_err%1.txt").arg(n))));
     EinBereich(QStringLiteral("Speicher"), QStringLiteral("+ x"));
     FormulierungenGeaendert = true;
     const QString meldung = QStringLiteral("Die Beurteilungsformulierungen wurden nicht wiederhergestellt!\r\n"
