@@ -2,7 +2,7 @@
 
 #include <QStringList>
 
-#include "assessments/FormulierungenAufbewahren.h"
+#include "platform/Aufbewahrung.h"
 #include "gradebook/Definitionen.h"
 #include "gradebook/Fehlerlog.h"
 #include "gradebook/Fensterdienste.h"
@@ -154,13 +154,11 @@ bool FormulierungenSpeichern(const QString& Datei)
     }
 
     QString Aufbewahrt;
-    if (!UnvollstaendigeDateiBewahren(Datei, Aufbewahrt)) {
-        MsgBox(QStringLiteral("Die Beurteilungsformulierungen wurden nicht gespeichert!") + CrLf
-                   + QStringLiteral("Die Datei ") + Datei
-                   + QStringLiteral(" wurde nicht vollständig eingelesen und konnte vor dem Überschreiben nicht "
-                                    "aufbewahrt werden.")
-                   + CrLf
-                   + QStringLiteral("Bitte speichern Sie die Beurteilungsformulierungen unter einem anderen Namen."),
+    const Aufbewahrung Ergebnis = UnvollstaendigeDateiBewahren(Datei, Aufbewahrt);
+    if (Ergebnis != Aufbewahrung::Bewahrt) {
+        MsgBox(NichtAufbewahrtMeldung(
+                   QStringLiteral("Die Beurteilungsformulierungen wurden nicht gespeichert!"), Datei, Aufbewahrt, Ergebnis,
+                   QStringLiteral("Bitte speichern Sie die Beurteilungsformulierungen unter einem anderen Namen.")),
                Knoepfe::OK, QStringLiteral("Warnung:"));
         return false;
     }
@@ -190,9 +188,7 @@ bool FormulierungenSpeichern(const QString& Datei)
     FormulierungenGeaendert = false;
     UnvollstaendigeDateiVergessen(Datei);
     if (!Aufbewahrt.isEmpty())
-        FehlerMelden(DateiText(Datei) + QStringLiteral(" war nicht vollständig eingelesen worden!") + CrLf
-                     + QStringLiteral("Ihr bisheriger Inhalt wurde vor dem Speichern unverändert in ") + Aufbewahrt
-                     + QStringLiteral(" aufbewahrt."));
+        FehlerMelden(AufbewahrtMeldung(DateiText(Datei), Aufbewahrt));
     return true;
 }
 

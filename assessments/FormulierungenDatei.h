@@ -19,7 +19,7 @@ constexpr qsizetype MaxFormulierungszeichen = MaxFormulierungszeilenbytes / 8 - 
 bool FormulierungenLesen(const QString& Datei, bool Hinzufuegen);
 
 // Writes the whole library to the file and makes it the library's file. A file that a
-// replacing read could not read whole is first kept beside it (FormulierungenAufbewahren.h)
+// replacing read could not read whole is first kept beside it (platform/Aufbewahrung.h)
 // and the copy named in a report. False (with a message, library and change flag
 // untouched) when the file could not be kept or written.
 bool FormulierungenSpeichern(const QString& Datei);

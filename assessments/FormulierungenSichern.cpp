@@ -2,13 +2,13 @@
 
 #include <QFileInfo>
 
-#include "assessments/FormulierungenAufbewahren.h"
 #include "assessments/FormulierungenDatei.h"
 #include "gradebook/Definitionen.h"
 #include "gradebook/Fehlerlog.h"
 #include "gradebook/FktAllgemein.h"
 #include "gradebook/Fensterdienste.h"
 #include "gradebook/Uhr.h"
+#include "platform/Aufbewahrung.h"
 #include "platform/Dialog.h"
 #include "platform/Einstellungen.h"
 #include "platform/Meldung.h"
@@ -78,11 +78,13 @@ bool FormulierungenWiederherstellen(const QString& Datei)
     // The current file is replaced only once it is safely kept in the "_err.txt" copy; an
     // older such copy (of a damaged file kept by a save, say) is not replaced.
     const bool Vorhanden = QFileInfo::exists(Datei);
-    if (Vorhanden && !DateiDanebenBewahren(Datei, Fehlerkopie)) {
-        FehlerMelden(QStringLiteral("Die Beurteilungsformulierungen wurden nicht wiederhergestellt!") + CrLf
-                     + QStringLiteral("Die ursprüngliche Datei ") + Datei + QStringLiteral(" konnte nicht nach ")
-                     + Fehlerkopie + QStringLiteral(" kopiert werden."));
-        return false;
+    if (Vorhanden) {
+        const Aufbewahrung Ergebnis = DateiDanebenBewahren(Datei, Fehlerkopie);
+        if (Ergebnis != Aufbewahrung::Bewahrt) {
+            FehlerMelden(QStringLiteral("Die Beurteilungsformulierungen wurden nicht wiederhergestellt!") + CrLf
+                         + AufbewahrungsFehler(Datei, Fehlerkopie, Ergebnis) + QStringLiteral("; sie bleibt unverändert."));
+            return false;
+        }
     }
     if (!DateiKopierenErsetzen(Sicherung, Datei)) {
         FehlerMelden(QStringLiteral("Die Beurteilungsformulierungen wurden nicht wiederhergestellt!") + CrLf

@@ -12,6 +12,7 @@
 #include "gradebook/Fehlerlog.h"
 #include "gradebook/Fensterdienste.h"
 #include "gradebook/FktSpeziell.h"
+#include "platform/Aufbewahrung.h"
 #include "platform/Einstellungen.h"
 #include "platform/Meldung.h"
 #include "platform/Textdatei.h"
@@ -528,6 +529,7 @@ bool DatenbankLesenAusText(const QString& Datei, const QString* text)
             HauptfensterTitelSetzen();
             ergebnis = true;
         } else {
+            UnvollstaendigeDateiMerken(Datei);
             SaveSetting(AutoDateiSchluessel, Unbenannt);
             ParameterVorbelegen();
             ZaehlerUeberBelegteIDs(schuelerVorher, fachVorher);
@@ -541,6 +543,9 @@ bool DatenbankLesenAusText(const QString& Datei, const QString* text)
         else
             FehlerMelden(Fehlerbericht(Datei, l, 1, QStringLiteral("\r\n")));
         DatenGeaendert = false;
+        // The file holds more than the tables now: a save over it first keeps it beside.
+        if (text)
+            UnvollstaendigeDateiMerken(Datei);
         if (l.sektion == F::Parameter) {
             // Every record read stays; the parameters get their defaults.
             ParameterVorbelegen();
@@ -550,6 +555,8 @@ bool DatenbankLesenAusText(const QString& Datei, const QString* text)
             DatenbankNeu();
         }
     }
+    if (ergebnis)
+        UnvollstaendigeDateiVergessen(Datei);
     Dienste().JahrgangWaehlen(Parameter.AktJahr);
     return ergebnis;
 }

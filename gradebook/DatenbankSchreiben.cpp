@@ -3,7 +3,9 @@
 #include "gradebook/DatenbankFormat.h"
 #include "gradebook/DatenbankParameter.h"
 #include "gradebook/Definitionen.h"
+#include "gradebook/Fehlerlog.h"
 #include "gradebook/Fensterdienste.h"
+#include "platform/Aufbewahrung.h"
 #include "platform/Codec1252.h"
 #include "platform/Einstellungen.h"
 #include "platform/Meldung.h"
@@ -220,6 +222,17 @@ namespace {
 bool Schreiben(const QString& Datei, bool version30)
 {
     Dienste().EingabeAbschliessen();
+    // A file that was not read whole holds what the tables lack (the parameters of a
+    // damaged [Parameter] section, say): it is kept beside before it is written over.
+    QString aufbewahrt;
+    const Aufbewahrung ergebnis = UnvollstaendigeDateiBewahren(Datei, aufbewahrt);
+    if (ergebnis != Aufbewahrung::Bewahrt) {
+        MsgBox(NichtAufbewahrtMeldung(QStringLiteral("Die Notendatenbank wurde nicht gespeichert!"), Datei, aufbewahrt,
+                                      ergebnis,
+                                      QStringLiteral("Bitte speichern Sie die Notendatenbank unter einem anderen Namen.")),
+               Knoepfe::OK, QStringLiteral("Warnung:"));
+        return false;
+    }
     if (!DateiSchreibenErsetzen(Datei, DatenbankBytes(version30))) {
         // The old file is untouched; AutoDatei, DatenGeaendert and the caption stay,
         // so that the data are not given up as saved.
@@ -229,6 +242,9 @@ bool Schreiben(const QString& Datei, bool version30)
     SaveSetting(QStringLiteral("AutoDatei"), Datei);
     DatenGeaendert = false;
     HauptfensterTitelSetzen();
+    UnvollstaendigeDateiVergessen(Datei);
+    if (!aufbewahrt.isEmpty())
+        FehlerMelden(AufbewahrtMeldung(QStringLiteral("Die Notendatenbank ") + Datei, aufbewahrt));
     return true;
 }
 

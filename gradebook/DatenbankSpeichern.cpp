@@ -10,6 +10,7 @@
 #include "gradebook/Fensterdienste.h"
 #include "gradebook/FktAllgemein.h"
 #include "gradebook/Uhr.h"
+#include "platform/Aufbewahrung.h"
 #include "platform/Dialog.h"
 #include "platform/Einstellungen.h"
 #include "platform/Meldung.h"
@@ -59,7 +60,6 @@ void DatenbankWiederherstellen(const QString& Datei)
     if (Datei.size() <= 4 || Datei == QLatin1String("Unbenannt"))
         return;
     const QString sicherung = KopieDaneben(Datei, QStringLiteral(".bak"));
-    const QString fehlerkopie = KopieDaneben(Datei, QStringLiteral("_err.txt"));
     if (!DateiExistiert(sicherung))
         return;
 
@@ -70,14 +70,17 @@ void DatenbankWiederherstellen(const QString& Datei)
     if (MsgBox(frage, Knoepfe::JaNein, QStringLiteral("Sicherheitsabfrage:")) != Antwort::Ja)
         return;
 
-    // The current file is replaced only once its copy really exists.
-    const QFileInfo aktuell(Datei);
-    const bool dateiVorhanden = aktuell.exists();
-    if (dateiVorhanden && !DateiKopierenErsetzen(Datei, fehlerkopie)) {
-        FehlerMelden(NichtWiederhergestellt(QStringLiteral("Die Datei ") + Datei +
-                                            QStringLiteral(" konnte nicht als ") + fehlerkopie +
-                                            QStringLiteral(" gesichert werden; sie bleibt unverändert.")));
-        return;
+    // The current file is replaced only once its copy really exists; an older error copy
+    // (of an earlier restore, say) holds bytes that may exist nowhere else and stays.
+    const bool dateiVorhanden = QFileInfo::exists(Datei);
+    QString fehlerkopie;
+    if (dateiVorhanden) {
+        const Aufbewahrung ergebnis = DateiDanebenBewahren(Datei, fehlerkopie);
+        if (ergebnis != Aufbewahrung::Bewahrt) {
+            FehlerMelden(NichtWiederhergestellt(AufbewahrungsFehler(Datei, fehlerkopie, ergebnis) +
+                                                QStringLiteral("; sie bleibt unverändert.")));
+            return;
+        }
     }
     if (!DateiKopierenErsetzen(sicherung, Datei)) {
         FehlerMelden(NichtWiederhergestellt(QStringLiteral("Die Datei ") + Datei +

@@ -9,5 +9,6 @@
 bool DatenbankSpeichernFragen();
 
 // Restores the database Datei from its backup copy (".bak" beside it, see
-// KopieDaneben) after asking; the current file is kept as "..._err.txt" first.
+// KopieDaneben) after asking; the current file is kept beside it first (see
+// DateiDanebenBewahren), and nothing is replaced when it cannot be kept.
 void DatenbankWiederherstellen(const QString& Datei);

@@ -100,7 +100,15 @@ void frmMain::mnuFileBackup_Click()
         MsgBox(QStringLiteral("Die Datei bitte erst speichern, bevor eine Sicherheitskopie angelegt werden kann!"));
         return;
     }
-    if (!SicherheitskopieErstellen(datei)) {
+    switch (SicherheitskopieErstellen(datei)) {
+    case Sicherheitskopie::Erstellt:
+        break;
+    case Sicherheitskopie::Verweigert:
+        MsgBox(SicherheitskopieVerweigertText(QStringLiteral("Die Datenbank ") + datei, datei,
+                                              QStringLiteral("die Datenbank (Datei › Speichern)")),
+               Knoepfe::OK, QStringLiteral("Warnung:"));
+        return;
+    case Sicherheitskopie::Fehlgeschlagen:
         MsgBox(QStringLiteral("Die Sicherheitskopie ") + SicherheitskopiePfad(datei) +
                    QStringLiteral(" konnte nicht erstellt werden!\rDie Datenbank ") + datei +
                    QStringLiteral(" ließ sich nicht lesen oder die Kopie nicht schreiben."),

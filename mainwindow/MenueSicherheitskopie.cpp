@@ -1,5 +1,9 @@
 #include "mainwindow/MenueSicherheitskopie.h"
 
+#include <QByteArray>
+#include <QFileInfo>
+
+#include "platform/Aufbewahrung.h"
 #include "platform/Textdatei.h"
 
 QString SicherheitskopiePfad(const QString& Datei)
@@ -7,7 +11,27 @@ QString SicherheitskopiePfad(const QString& Datei)
     return KopieDaneben(Datei, QStringLiteral(".bak"));
 }
 
-bool SicherheitskopieErstellen(const QString& Datei)
+Sicherheitskopie SicherheitskopieErstellen(const QString& Datei)
 {
-    return DateiKopierenErsetzen(Datei, SicherheitskopiePfad(Datei));
+    const QString ziel = SicherheitskopiePfad(Datei);
+    QByteArray bytes;
+    if (!BytesLesen(Datei, bytes))
+        return Sicherheitskopie::Fehlgeschlagen;
+    if (UnvollstaendigeDatei(Datei) && QFileInfo::exists(ziel)) {
+        QByteArray alt;
+        if (!BytesLesen(ziel, alt) || alt != bytes)
+            return Sicherheitskopie::Verweigert;
+    }
+    return DateiSchreibenErsetzen(ziel, bytes) ? Sicherheitskopie::Erstellt : Sicherheitskopie::Fehlgeschlagen;
+}
+
+QString SicherheitskopieVerweigertText(const QString& Beschreibung, const QString& Datei, const QString& Was)
+{
+    return QStringLiteral("Die Sicherheitskopie ") + SicherheitskopiePfad(Datei)
+        + QStringLiteral(" wurde nicht ersetzt!\r\n") + Beschreibung
+        + QStringLiteral(" wurde nicht vollständig eingelesen; die bisherige Sicherheitskopie bleibt deshalb erhalten.\r\n"
+                         "Speichern Sie zuerst ")
+        + Was
+        + QStringLiteral(": dabei wird die Datei unverändert daneben aufbewahrt. Danach kann eine Sicherheitskopie "
+                         "erstellt werden.");
 }

@@ -1,11 +1,21 @@
 #pragma once
-// The backup copy of the grade database: the file copied beside itself with ".bak" in
-// place of its four-character extension (appended to a name without one).
+// The backup copy of the grade database and of the phrase library: the file copied beside
+// itself with ".bak" in place of its four-character extension (appended to a name without one).
 #include <QString>
 
 // "D:/Noten/klasse.txt" gives "D:/Noten/klasse.bak", "D:/Noten/noten" "D:/Noten/noten.bak".
 QString SicherheitskopiePfad(const QString& Datei);
 
-// Copies Datei to its backup path, replacing an existing copy. False when the file cannot
-// be read or the copy cannot be written; an existing copy then stays as it was.
-bool SicherheitskopieErstellen(const QString& Datei);
+enum class Sicherheitskopie {
+    Erstellt,
+    Fehlgeschlagen, // the file could not be read or the copy not written; an existing copy stays
+    Verweigert      // the file was not read whole and an older copy with other bytes exists
+};
+
+// Copies Datei to its backup path, replacing an existing copy. A file that the program
+// could not read whole is the damaged one: it must not replace an older, readable copy.
+Sicherheitskopie SicherheitskopieErstellen(const QString& Datei);
+
+// The message of a refused copy. Beschreibung names the file ("Die Datenbank X"), Was
+// what the user saves first ("die Datenbank").
+QString SicherheitskopieVerweigertText(const QString& Beschreibung, const QString& Datei, const QString& Was);

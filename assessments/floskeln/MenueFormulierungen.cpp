@@ -148,7 +148,15 @@ void frmMain::mnuFormulierungenBackup_Click()
         MsgBox(QStringLiteral("Die Datei bitte erst speichern, bevor eine Sicherheitskopie angelegt werden kann!"));
         return;
     }
-    if (!SicherheitskopieErstellen(name)) {
+    switch (SicherheitskopieErstellen(name)) {
+    case Sicherheitskopie::Erstellt:
+        break;
+    case Sicherheitskopie::Verweigert:
+        MsgBox(SicherheitskopieVerweigertText(QStringLiteral("Die Datei ") + name, name,
+                                              QStringLiteral("die Beurteilungsformulierungen (Beurteilungsformulierungen › Speichern)")),
+               Knoepfe::OK, QStringLiteral("Warnung:"));
+        return;
+    case Sicherheitskopie::Fehlgeschlagen:
         MsgBox(QStringLiteral("Die Sicherheitskopie ") + SicherheitskopiePfad(name)
                    + QStringLiteral(" konnte nicht erstellt werden!\rDie Datei ") + name
                    + QStringLiteral(" ließ sich nicht lesen oder die Kopie nicht schreiben."),

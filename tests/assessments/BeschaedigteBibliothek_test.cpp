@@ -114,7 +114,9 @@ TEST_F(BeschaedigteBibliothek, SpeichernBewahrtDieGanzeDateiDaneben)
         if (fall.kopie == Kopie::Scheitert) {
             meldungen.Erwarte(QStringLiteral("Die Beurteilungsformulierungen wurden nicht gespeichert!\r\nDie Datei ") + datei
                                   + QStringLiteral(" wurde nicht vollständig eingelesen und konnte vor dem Überschreiben "
-                                                   "nicht aufbewahrt werden.\r\nBitte speichern Sie die "
+                                                   "nicht aufbewahrt werden.\r\nDie Datei ")
+                                  + datei + QStringLiteral(" konnte nicht als ") + kopie
+                                  + QStringLiteral(" gesichert werden.\r\nBitte speichern Sie die "
                                                    "Beurteilungsformulierungen unter einem anderen Namen."),
                               Antwort::OK, QStringLiteral("Warnung:"));
             {

@@ -233,10 +233,14 @@ TEST_F(Wiederherstellen, OhneSicherungOderUnbenanntGeschiehtNichts)
     EXPECT_EQ(fenster.aktualisiert, 0);
 }
 
-TEST_F(Wiederherstellen, JaErsetztDieDateiNachDerFehlerkopieUndLiestSie)
+// An older error copy holds what an earlier restore replaced, which exists nowhere else:
+// it stays, and the file goes to the next free name.
+TEST_F(Wiederherstellen, JaBehaeltDieDateiNebenAelterenFehlerkopienUndLiestDieSicherung)
 {
+    const QString aeltere = fehlerkopie;
     BytesSchreiben(datei, "aktuell kaputt\r\n");
-    BytesSchreiben(fehlerkopie, "eine alte Fehlerkopie, die ersetzt wird\r\n");
+    BytesSchreiben(aeltere, "eine alte Fehlerkopie\r\n");
+    fehlerkopie = TestDatei(QStringLiteral("Klasse5_err2.txt"));
     SicherungAnlegen(KanonischeDatei());
 
     MeldungsSkript meldungen;
@@ -246,6 +250,7 @@ TEST_F(Wiederherstellen, JaErsetztDieDateiNachDerFehlerkopieUndLiestSie)
     meldungen.PruefeAlleGezeigt();
     EXPECT_EQ(meldungen.Gezeigt().at(0).knoepfe, Knoepfe::JaNein);
     EXPECT_EQ(BytesLesen(datei), KanonischeDatei());
+    EXPECT_EQ(BytesLesen(aeltere), "eine alte Fehlerkopie\r\n");
     EXPECT_EQ(BytesLesen(fehlerkopie), "aktuell kaputt\r\n");
     EXPECT_EQ(BytesLesen(sicherung), KanonischeDatei());
     EXPECT_EQ(AnzahlSchueler, 3);
@@ -266,21 +271,30 @@ TEST_F(Wiederherstellen, NeinLaesstAllesStehen)
     EXPECT_EQ(fenster.aktualisiert, 0);
 }
 
-// Without a safety copy of the current file nothing is replaced, and the user is told.
+// Without a safety copy of the current file nothing is replaced, and the user is told why:
+// every name of a copy is taken by other bytes (a folder, an older copy), or is the file
+// itself (a link to it, which the restore would overwrite as well).
 TEST_F(Wiederherstellen, OhneFehlerkopieWirdNichtsErsetzt)
 {
     BytesSchreiben(datei, "aktuell\r\n");
     SicherungAnlegen(KanonischeDatei());
     ASSERT_TRUE(QDir().mkpath(fehlerkopie)); // a folder where the copy should go
+    for (int n = 2; n <= 8; ++n)
+        BytesSchreiben(TestDatei(QStringLiteral("Klasse5_err%1.txt").arg(n)), "ältere Kopie " + QByteArray::number(n));
+    const QString verweis = TestDatei(QStringLiteral("Klasse5_err9.txt"));
+    ASSERT_TRUE(QFile::link(datei, verweis));
 
     MeldungsSkript meldungen;
     meldungen.Erwarte(Frage(), Antwort::Ja);
     meldungen.Erwarte(QStringLiteral("Die Datenbank wurde nicht aus ihrer Sicherheitskopie wiederhergestellt!\r\n"
-                                     "Die Datei ") + datei + QStringLiteral(" konnte nicht als ") + fehlerkopie +
-                      QStringLiteral(" gesichert werden; sie bleibt unverändert."));
+                                     "Die Datei ") + datei + QStringLiteral(" konnte nicht gesichert werden: die Namen ") +
+                      fehlerkopie + QStringLiteral(" bis ") + verweis +
+                      QStringLiteral(" sind alle schon durch andere Dateien belegt; sie bleibt unverändert."));
     DatenbankWiederherstellen(datei);
     meldungen.PruefeAlleGezeigt();
     EXPECT_EQ(BytesLesen(datei), "aktuell\r\n");
+    for (int n = 2; n <= 8; ++n)
+        EXPECT_EQ(BytesLesen(TestDatei(QStringLiteral("Klasse5_err%1.txt").arg(n))), "ältere Kopie " + QByteArray::number(n));
     EXPECT_EQ(fenster.aktualisiert, 0);
     EXPECT_TRUE(Log().contains("nicht aus ihrer Sicherheitskopie wiederhergestellt"));
 }

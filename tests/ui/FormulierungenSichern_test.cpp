@@ -263,8 +263,10 @@ TEST_F(FormulierungenWiederherstellenTest, ScheitertDieErrKopieWirdNichtsErsetzt
     EinBereich(QStringLiteral("Speicher"), QStringLiteral("+ x"));
     FormulierungenGeaendert = true;
     const QString meldung = QStringLiteral("Die Beurteilungsformulierungen wurden nicht wiederhergestellt!\r\n"
-                                           "Die ursprüngliche Datei ")
-        + datei + QStringLiteral(" konnte nicht nach ") + fehlerkopie + QStringLiteral(" kopiert werden.");
+                                           "Die Datei ")
+        + datei + QStringLiteral(" konnte nicht gesichert werden: die Namen ") + fehlerkopie + QStringLiteral(" bis ")
+        + TestDatei(QStringLiteral("Lib_err9.txt"))
+        + QStringLiteral(" sind alle schon durch andere Dateien belegt; sie bleibt unverändert.");
     MeldungsSkript meldungen;
     meldungen.Erwarte(Frage, Antwort::Ja);
     meldungen.Erwarte(meldung);

@@ -1,0 +1,126 @@
+#include "platform/Aufbewahrung.h"
+
+#include <QByteArray>
+#include <QFile>
+#include <QFileInfo>
+#include <QStringList>
+
+#include <filesystem>
+#include <system_error>
+
+#include "platform/Textdatei.h"
+
+namespace {
+constexpr int AnzahlKopien = 9;
+
+QStringList& Unvollstaendige()
+{
+    static QStringList dateien;
+    return dateien;
+}
+
+// The file behind the path: links and relative paths lead to one key.
+QString Schluessel(const QString& Datei)
+{
+    const QFileInfo info(Datei);
+    const QString kanonisch = info.canonicalFilePath();
+    return kanonisch.isEmpty() ? info.absoluteFilePath() : kanonisch;
+}
+
+QString KopieName(const QString& Datei, int n)
+{
+    return KopieDaneben(Datei, n == 1 ? QStringLiteral("_err.txt") : QStringLiteral("_err%1.txt").arg(n));
+}
+
+// A link (soft or hard) to the file is no copy of it: writing the file would change it too.
+bool DieselbeDatei(const QString& a, const QString& b)
+{
+    std::error_code fehler;
+    return std::filesystem::equivalent(std::filesystem::path(QFile::encodeName(a).toStdString()),
+                                       std::filesystem::path(QFile::encodeName(b).toStdString()), fehler)
+        && !fehler;
+}
+}
+
+Aufbewahrung DateiDanebenBewahren(const QString& Datei, QString& Kopie)
+{
+    Kopie = KopieName(Datei, 1);
+    QByteArray bytes;
+    if (!BytesLesen(Datei, bytes))
+        return Aufbewahrung::NichtGelesen;
+    for (int n = 1; n <= AnzahlKopien; ++n) {
+        const QString name = KopieName(Datei, n);
+        if (QFileInfo::exists(name) || QFileInfo(name).isSymLink()) {
+            QByteArray vorhanden;
+            if (DieselbeDatei(Datei, name) || !BytesLesen(name, vorhanden) || vorhanden != bytes)
+                continue;
+        } else if (!DateiSchreibenErsetzen(name, bytes)) {
+            Kopie = name;
+            return Aufbewahrung::NichtGeschrieben;
+        }
+        Kopie = name;
+        return Aufbewahrung::Bewahrt;
+    }
+    Kopie = KopieName(Datei, 1);
+    return Aufbewahrung::AlleBelegt;
+}
+
+QString AufbewahrungsFehler(const QString& Datei, const QString& Kopie, Aufbewahrung Ergebnis)
+{
+    switch (Ergebnis) {
+    case Aufbewahrung::NichtGelesen:
+        return QStringLiteral("Die Datei ") + Datei + QStringLiteral(" konnte nicht gelesen werden");
+    case Aufbewahrung::AlleBelegt:
+        return QStringLiteral("Die Datei ") + Datei + QStringLiteral(" konnte nicht gesichert werden: die Namen ")
+            + KopieName(Datei, 1) + QStringLiteral(" bis ") + KopieName(Datei, AnzahlKopien)
+            + QStringLiteral(" sind alle schon durch andere Dateien belegt");
+    case Aufbewahrung::NichtGeschrieben:
+    case Aufbewahrung::Bewahrt:
+        break;
+    }
+    return QStringLiteral("Die Datei ") + Datei + QStringLiteral(" konnte nicht als ") + Kopie
+        + QStringLiteral(" gesichert werden");
+}
+
+QString AufbewahrtMeldung(const QString& Beschreibung, const QString& Kopie)
+{
+    return Beschreibung + QStringLiteral(" war nicht vollständig eingelesen worden!\r\nIhr bisheriger Inhalt wurde vor "
+                                         "dem Speichern unverändert in ")
+        + Kopie + QStringLiteral(" aufbewahrt.");
+}
+
+QString NichtAufbewahrtMeldung(const QString& Titel, const QString& Datei, const QString& Kopie,
+                               Aufbewahrung Ergebnis, const QString& Rat)
+{
+    return Titel + QStringLiteral("\r\nDie Datei ") + Datei
+        + QStringLiteral(" wurde nicht vollständig eingelesen und konnte vor dem Überschreiben nicht aufbewahrt "
+                         "werden.\r\n")
+        + AufbewahrungsFehler(Datei, Kopie, Ergebnis) + QStringLiteral(".\r\n") + Rat;
+}
+
+void UnvollstaendigeDateiMerken(const QString& Datei)
+{
+    const QString s = Schluessel(Datei);
+    if (!Unvollstaendige().contains(s))
+        Unvollstaendige() << s;
+}
+
+void UnvollstaendigeDateiVergessen(const QString& Datei)
+{
+    // Every whole read and every save comes here: no path is resolved while nothing is marked.
+    if (!Unvollstaendige().isEmpty())
+        Unvollstaendige().removeAll(Schluessel(Datei));
+}
+
+bool UnvollstaendigeDatei(const QString& Datei)
+{
+    return !Unvollstaendige().isEmpty() && Unvollstaendige().contains(Schluessel(Datei));
+}
+
+Aufbewahrung UnvollstaendigeDateiBewahren(const QString& Datei, QString& Kopie)
+{
+    Kopie.clear();
+    if (!UnvollstaendigeDatei(Datei) || !QFileInfo::exists(Datei))
+        return Aufbewahrung::Bewahrt;
+    return DateiDanebenBewahren(Datei, Kopie);
+}

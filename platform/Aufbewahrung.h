@@ -1,0 +1,39 @@
+#pragma once
+// Copies of a file kept beside it, so that no save, restore or backup loses what was on
+// disk. A file that was not read whole holds more than the program has in memory; before
+// the program writes over such a file, the file is kept beside it.
+#include <QString>
+
+enum class Aufbewahrung {
+    Bewahrt,         // the bytes are in the copy named
+    NichtGelesen,    // the file itself could not be read
+    NichtGeschrieben,// the copy named could not be written
+    AlleBelegt       // every name holds other bytes (or is the file itself)
+};
+
+// Copies the file's bytes to the first of Datei_err.txt, Datei_err2.txt, ... Datei_err9.txt
+// that is free or already holds them; an older copy with other bytes is never replaced,
+// and a name that is the file itself (a link to it) is never taken. Kopie names the copy
+// used, or the name that could not be written, or Datei_err.txt.
+Aufbewahrung DateiDanebenBewahren(const QString& Datei, QString& Kopie);
+
+// Why a file could not be kept, as a sentence without its full stop, for the messages:
+// "Die Datei X konnte nicht als Y gesichert werden", and so on.
+QString AufbewahrungsFehler(const QString& Datei, const QString& Kopie, Aufbewahrung Ergebnis);
+
+// The messages of a save over a file that was not read whole. Beschreibung names the
+// file ("Die Notendatenbank X"); Titel says what was not done, Rat what the user can do.
+QString AufbewahrtMeldung(const QString& Beschreibung, const QString& Kopie);
+QString NichtAufbewahrtMeldung(const QString& Titel, const QString& Datei, const QString& Kopie,
+                               Aufbewahrung Ergebnis, const QString& Rat);
+
+// After a replacing read of the file: not whole / whole. The mark belongs to the file, so
+// that another path to it (a link, a relative path) finds it too.
+void UnvollstaendigeDateiMerken(const QString& Datei);
+void UnvollstaendigeDateiVergessen(const QString& Datei);
+bool UnvollstaendigeDatei(const QString& Datei);
+
+// Before the program writes over Datei: a file that was not read whole and exists is kept
+// with DateiDanebenBewahren. Bewahrt with an empty Kopie when there is nothing to keep;
+// anything else means it could not be kept, and then nothing may be written there.
+Aufbewahrung UnvollstaendigeDateiBewahren(const QString& Datei, QString& Kopie);
