@@ -129,6 +129,20 @@ TEST_F(BeschaedigteBibliothek, SpeichernBewahrtDieGanzeDateiDaneben)
             delete Hauptfenster;
             continue;
         }
+        // The damaged file does not replace the readable backup that the teacher declined.
+        if (fall.sicherung) {
+            meldungen.Erwarte(QStringLiteral("Die Sicherheitskopie ") + sicherung
+                                  + QStringLiteral(" wurde nicht ersetzt!\r\nDie Datei ") + datei
+                                  + QStringLiteral(" wurde nicht vollständig eingelesen; die bisherige Sicherheitskopie "
+                                                   "bleibt deshalb erhalten.\r\nSpeichern Sie zuerst die "
+                                                   "Beurteilungsformulierungen (Beurteilungsformulierungen › Speichern): "
+                                                   "dabei wird die Datei unverändert daneben aufbewahrt. Danach kann "
+                                                   "eine Sicherheitskopie erstellt werden."),
+                              Antwort::OK, QStringLiteral("Warnung:"));
+            Hauptfenster->mnuFormulierungenBackup_Click();
+            meldungen.PruefeAlleGezeigt();
+            EXPECT_EQ(DateiBytes(sicherung), Kopf + "[Gesichert]\r\n");
+        }
         meldungen.Erwarte(QStringLiteral("Die BeurteilungsFormulierungen-Datei ") + datei
                               + QStringLiteral(" war nicht vollständig eingelesen worden!\r\nIhr bisheriger Inhalt "
                                                "wurde vor dem Speichern unverändert in ")
@@ -142,10 +156,17 @@ TEST_F(BeschaedigteBibliothek, SpeichernBewahrtDieGanzeDateiDaneben)
         if (fall.kopie == Kopie::Zweite)
             EXPECT_EQ(DateiBytes(fehlerkopie), aelter);
 
-        // The file holds the library now: a second save keeps nothing more.
+        // The file holds the library now: a second save keeps nothing more, and the backup
+        // copy of what was saved is made.
         Hauptfenster->mnuFormulierungenSave_Click();
         EXPECT_EQ(DateiBytes(datei), fall.gespeichert);
         EXPECT_EQ(DateiBytes(kopie), fall.inhalt);
+        if (fall.sicherung) {
+            meldungen.Erwarte(QStringLiteral("Von Ihren Beurteilungsformulierungen wurde eine Sicherheitskopie erstellt!"));
+            Hauptfenster->mnuFormulierungenBackup_Click();
+            meldungen.PruefeAlleGezeigt();
+            EXPECT_EQ(DateiBytes(sicherung), fall.gespeichert);
+        }
         delete Hauptfenster;
     }
 }

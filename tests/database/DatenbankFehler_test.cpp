@@ -1,30 +1,21 @@
 // The reader's failure paths: each with its exact message and what stays loaded.
 #include "DatenbankTesthilfe.h"
 
+#include <QDir>
+
 #include "common/Skript.h"
 #include "gradebook/DatenbankLesen.h"
+#include "gradebook/DatenbankSchreiben.h"
 #include "gradebook/FktSpeziell.h"
+#include "mainwindow/MenueSicherheitskopie.h"
+#include "platform/Aufbewahrung.h"
+#include "platform/Programmordner.h"
 
 namespace {
 
 using Lesefehler = DatenbankTest;
 
 const QByteArray ParameterZeile = "2006/07\t24.02.\t12.09.\tWahr\t0,5\tFalsch\t0,3\t1\t1\t0,5";
-
-QString Bericht(const QString& pfad, int dateiZeile, int sektionsZeile, const QString& sektion, const QString& zeile,
-                const QString& trenner = QStringLiteral("\r\n"), bool mitKopf = true)
-{
-    QStringList z;
-    if (mitKopf)
-        z << QStringLiteral("Fehler beim Einlesen der Datenbank!");
-    z << QStringLiteral("Die Datei %1 ist beschädigt oder hat ungültige Daten!").arg(pfad) << QString()
-      << QStringLiteral("Fehlerindizien:") << QString(50, u'-')
-      << QStringLiteral("fehlerhafte Zeile in der Datei:       %1").arg(dateiZeile)
-      << QStringLiteral("fehlerhafte Zeile in der Sektion:   %1").arg(sektionsZeile)
-      << QStringLiteral("Sektion:                                       ") + sektion << QString()
-      << QStringLiteral("fehlerhafte Zeile: ") << QString(28, u'-') << zeile;
-    return z.join(trenner);
-}
 
 QString Warnung(int zeile, const QString& sektion, int anzahl, int erwartet)
 {
@@ -311,6 +302,133 @@ TEST_F(Lesefehler, AlteSchuelerLesenNimmtNurSchuelerUndBehaeltSieNachEinemFehler
                                    "Leistungskontor!"));
     EXPECT_FALSE(AlteSchuelerLesen(pfad));
     EXPECT_EQ(AnzahlAlteSchueler, 2);
+}
+
+// A read that failed in [Parameter] keeps the records and the file, with default parameters:
+// the school year, dates and weights the teacher set are then only in the file. The first
+// save over it keeps the file whole beside it, by the rule of every kept copy.
+TEST_F(Lesefehler, TeilweiseGeleseneDateiBleibtVorDemSpeichernDanebenErhalten)
+{
+    const QByteArray zeile = "2006/07\t01.03.\t15.09.\tFalsch\t1,5\tWahr\t0,25\t2\t2x\t3";
+    const QByteArray original = MitKopf({"[Klassen]", "Jahr\tName", "2006/07\t7b", "[Sch\xFCler]", KopfSchueler,
+                                         "10007\tBerg Lena\t7b\t2006/07" + QByteArray(14, '\t'), "[Parameter]",
+                                         KopfParameter, zeile});
+    enum class Weg { Datei, Verweis, AeltereKopie, AlleBelegt };
+    const struct {
+        const char* name;
+        Weg weg;
+    } faelle[] = {{"die Datei selbst", Weg::Datei},
+                  {"gelesen ueber einen Verweis", Weg::Verweis},
+                  {"aeltere Fehlerkopie", Weg::AeltereKopie},
+                  {"alle Namen belegt", Weg::AlleBelegt}};
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        DefinitionenZuruecksetzen();
+        ASSERT_TRUE(QDir(TestOrdner()).removeRecursively());
+        ASSERT_TRUE(QDir().mkpath(TestDatei(QStringLiteral("programm"))));
+        const QString pfad = TestDatei(QStringLiteral("N.txt"));
+        const QString kopie = TestDatei(fall.weg == Weg::AeltereKopie ? QStringLiteral("N_err2.txt")
+                                                                      : QStringLiteral("N_err.txt"));
+        BytesSchreiben(pfad, original);
+        if (fall.weg == Weg::AeltereKopie)
+            BytesSchreiben(TestDatei(QStringLiteral("N_err.txt")), "eine ältere Kopie");
+        if (fall.weg == Weg::AlleBelegt) {
+            ASSERT_TRUE(QDir().mkpath(TestDatei(QStringLiteral("N_err.txt"))));
+            for (int n = 2; n <= 9; ++n)
+                ASSERT_TRUE(QDir().mkpath(TestDatei(QStringLiteral("N_err%1.txt").arg(n))));
+        }
+        QString gelesen = pfad;
+        if (fall.weg == Weg::Verweis) {
+            gelesen = TestDatei(QStringLiteral("Verweis.txt"));
+            ASSERT_TRUE(QFile::link(pfad, gelesen));
+        }
+
+        MeldungsSkript lesen;
+        lesen.Erwarte(Bericht(gelesen, 10, 1, QStringLiteral("[Parameter]"), QString::fromLatin1(zeile)));
+        ASSERT_FALSE(DatenbankLesen(gelesen));
+        lesen.PruefeAlleGezeigt();
+        ASSERT_EQ(AnzahlSchueler, 1);
+        Schueler[0].Daten[1] = QStringLiteral("Hauptstraße 1"); // an edit since the read
+        DatenGeaendert = true;
+
+        MeldungsSkript speichern;
+        if (fall.weg == Weg::AlleBelegt) {
+            speichern.Erwarte(NichtAufbewahrtMeldung(QStringLiteral("Die Notendatenbank wurde nicht gespeichert!"), pfad,
+                                                     TestDatei(QStringLiteral("N_err.txt")), Aufbewahrung::AlleBelegt,
+                                                     QStringLiteral("Bitte speichern Sie die Notendatenbank unter "
+                                                                    "einem anderen Namen.")),
+                              Antwort::OK, QStringLiteral("Warnung:"));
+            EXPECT_FALSE(DatenbankSchreiben(pfad));
+            speichern.PruefeAlleGezeigt();
+            EXPECT_EQ(BytesLesen(pfad), original);
+            EXPECT_TRUE(DatenGeaendert);
+            continue;
+        }
+        const QString meldung = QStringLiteral("Die Notendatenbank ") + pfad +
+                                QStringLiteral(" war nicht vollständig eingelesen worden!\r\nIhr bisheriger Inhalt "
+                                               "wurde vor dem Speichern unverändert in ") +
+                                kopie + QStringLiteral(" aufbewahrt.");
+        speichern.Erwarte(meldung, Antwort::OK, QStringLiteral("Leistungskontor"));
+        EXPECT_TRUE(DatenbankSchreiben(pfad));
+        speichern.PruefeAlleGezeigt();
+        EXPECT_EQ(BytesLesen(kopie), original);
+        EXPECT_TRUE(BytesLesen(pfad).contains("Hauptstra\xDF" "e 1"));
+        EXPECT_FALSE(DatenGeaendert);
+        EXPECT_TRUE(BytesLesen(ProgrammDatei(QStringLiteral("Fehlermeldungen.txt")))
+                        .contains("war nicht vollst\xE4ndig eingelesen worden!"));
+        if (fall.weg == Weg::AeltereKopie)
+            EXPECT_EQ(BytesLesen(TestDatei(QStringLiteral("N_err.txt"))), "eine ältere Kopie");
+
+        // The file holds the tables now: a second save keeps nothing more.
+        const QByteArray gespeichert = BytesLesen(pfad);
+        EXPECT_TRUE(DatenbankSchreiben(pfad));
+        EXPECT_EQ(BytesLesen(kopie), original);
+        EXPECT_FALSE(QFile::exists(TestDatei(fall.weg == Weg::AeltereKopie ? QStringLiteral("N_err3.txt")
+                                                                          : QStringLiteral("N_err2.txt"))));
+    }
+}
+
+// The backup copy of a file read only in part is the damaged file: it does not replace an
+// older copy with other bytes, which may be the only readable one.
+TEST_F(Lesefehler, SicherheitskopieEinerTeilweiseGelesenenDateiErsetztKeineAndere)
+{
+    const QByteArray zeile = "2006/07\t30.02.\t12.09.\tWahr\t0,5\tFalsch\t0,3\t2\t1\t0,5";
+    const QByteArray kaputt = MitKopf({"[Parameter]", KopfParameter, zeile});
+    const QString pfad = TestDatei(QStringLiteral("N.txt"));
+    const QString sicherung = TestDatei(QStringLiteral("N.bak"));
+    BytesSchreiben(pfad, kaputt);
+    enum class Bak { Keine, Gleich, Andere };
+    const struct {
+        const char* name;
+        bool unvollstaendig;
+        Bak bak;
+        Sicherheitskopie ergebnis;
+    } faelle[] = {
+        {"teilweise, keine Kopie", true, Bak::Keine, Sicherheitskopie::Erstellt},
+        {"teilweise, gleiche Kopie", true, Bak::Gleich, Sicherheitskopie::Erstellt},
+        {"teilweise, andere Kopie", true, Bak::Andere, Sicherheitskopie::Verweigert},
+        {"ganz gelesen, andere Kopie", false, Bak::Andere, Sicherheitskopie::Erstellt},
+    };
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        QFile::remove(sicherung);
+        if (fall.bak != Bak::Keine)
+            BytesSchreiben(sicherung, fall.bak == Bak::Gleich ? kaputt : QByteArray("gute alte Kopie"));
+        if (fall.unvollstaendig)
+            UnvollstaendigeDateiMerken(pfad);
+        else
+            UnvollstaendigeDateiVergessen(pfad);
+        EXPECT_EQ(SicherheitskopieErstellen(pfad), fall.ergebnis);
+        EXPECT_EQ(BytesLesen(sicherung), fall.ergebnis == Sicherheitskopie::Verweigert ? "gute alte Kopie" : kaputt);
+    }
+    // The mark comes from the reader and goes with a whole read.
+    MeldungsSkript meldungen;
+    meldungen.Erwarte(Bericht(pfad, 4, 1, QStringLiteral("[Parameter]"), QString::fromLatin1(zeile)));
+    EXPECT_FALSE(DatenbankLesen(pfad));
+    EXPECT_TRUE(UnvollstaendigeDatei(pfad));
+    BytesSchreiben(pfad, MitKopf({"[Parameter]", KopfParameter, ParameterZeile}));
+    EXPECT_TRUE(DatenbankLesen(pfad));
+    EXPECT_FALSE(UnvollstaendigeDatei(pfad));
 }
 
 } // namespace

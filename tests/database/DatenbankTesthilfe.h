@@ -185,3 +185,19 @@ inline QByteArray KanonischeDatei()
         "2006/07\t1.2.\t31.7.\tWahr\t0,5\tFalsch\t0,25\t2\t1,5\t0",
     });
 }
+
+// The reader's report of a line it could not read.
+inline QString Bericht(const QString& pfad, int dateiZeile, int sektionsZeile, const QString& sektion,
+                       const QString& zeile, const QString& trenner = QStringLiteral("\r\n"), bool mitKopf = true)
+{
+    QStringList z;
+    if (mitKopf)
+        z << QStringLiteral("Fehler beim Einlesen der Datenbank!");
+    z << QStringLiteral("Die Datei %1 ist beschädigt oder hat ungültige Daten!").arg(pfad) << QString()
+      << QStringLiteral("Fehlerindizien:") << QString(50, u'-')
+      << QStringLiteral("fehlerhafte Zeile in der Datei:       %1").arg(dateiZeile)
+      << QStringLiteral("fehlerhafte Zeile in der Sektion:   %1").arg(sektionsZeile)
+      << QStringLiteral("Sektion:                                       ") + sektion << QString()
+      << QStringLiteral("fehlerhafte Zeile: ") << QString(28, u'-') << zeile;
+    return z.join(trenner);
+}

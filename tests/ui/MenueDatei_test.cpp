@@ -11,6 +11,7 @@
 #include "common/Dateigroessengrenze.h"
 #include "common/Skript.h"
 #include "common/Testumgebung.h"
+#include "database/DatenbankTesthilfe.h"
 #include "gradebook/DatenbankParameter.h"
 #include "gradebook/DatenbankSchreiben.h"
 #include "gradebook/Definitionen.h"
@@ -390,6 +391,68 @@ TEST_F(DateiMenue, SicherheitskopieAufVollerPlatteBehaeltDieAlteKopie)
     }
     meldungen.PruefeAlleGezeigt();
     EXPECT_EQ(inhalt(sicherung), "alte Kopie\r\n");
+}
+
+// After a read that failed in [Parameter] and a declined restore, the file on disk is the
+// damaged one: its backup copy does not replace the older one; a save first keeps the file
+// beside it, and the backup of what was saved is then made.
+TEST_F(DateiMenue, TeilweiseGeleseneDatenbankErsetztIhreSicherheitskopieNicht)
+{
+    const QByteArray zeile = "2006/07\t01.03.\t15.09.\tFalsch\t1,5\tWahr\t0,25\t2\t2x\t3";
+    const QByteArray original = "[Leistungskontor 3.0]\r\n[Klassen]\r\nJahr\tName\r\n2006/07\t7b\r\n[Parameter]\r\n" +
+                                KopfParameter + "\r\n" + zeile + "\r\n";
+    const QString noten = TestDatei(QStringLiteral("N.txt"));
+    const QString sicherung = TestDatei(QStringLiteral("N.bak"));
+    const QByteArray alteKopie = "eine ältere, lesbare Kopie";
+    schreiben(noten, original);
+    schreiben(sicherung, alteKopie);
+
+    {
+        QFile kopie(sicherung);
+        ASSERT_TRUE(kopie.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(kopie.setFileTime(QDateTime(QDate(2006, 12, 13), QTime(14, 18, 5)),
+                                      QFileDevice::FileModificationTime));
+    }
+    MeldungsSkript starten;
+    starten.Erwarte(Bericht(noten, 7, 1, QStringLiteral("[Parameter]"), QString::fromLatin1(zeile)));
+    starten.Erwarte(QStringLiteral("Zu Ihrer aktuellen Datenbank existiert eine Sicherheitskopie vom 13.12.2006 "
+                                   "14:18:05 Uhr.\r\nMöchten Sie wirklich alle seitdem gemachten Änderungen "
+                                   "verwerfen und Ihre Daten aus dieser\r\nSicherheitskopie wiederherstellen?"),
+                    Antwort::Nein);
+    SaveSetting(QStringLiteral("ErstesMal"), QStringLiteral("nein"));
+    SaveSetting(QStringLiteral("AutoDatei"), noten);
+    Main();
+    starten.PruefeAlleGezeigt();
+    frmMain& f = *Hauptfenster;
+    ASSERT_EQ(autoDatei(), noten);
+    ASSERT_EQ(AnzahlKlassen, 1);
+
+    MeldungsSkript sichern;
+    sichern.Erwarte(QStringLiteral("Die Sicherheitskopie ") + sicherung + QStringLiteral(" wurde nicht ersetzt!\r\nDie Datenbank ") +
+                        noten +
+                        QStringLiteral(" wurde nicht vollständig eingelesen; die bisherige Sicherheitskopie bleibt deshalb "
+                                       "erhalten.\r\nSpeichern Sie zuerst die Datenbank (Datei › Speichern): dabei wird "
+                                       "die Datei unverändert daneben aufbewahrt. Danach kann eine Sicherheitskopie "
+                                       "erstellt werden."),
+                    Antwort::OK, QStringLiteral("Warnung:"));
+    f.mnuFileBackup_Click();
+    sichern.PruefeAlleGezeigt();
+    EXPECT_EQ(inhalt(sicherung), alteKopie);
+    EXPECT_EQ(inhalt(noten), original);
+
+    const QString fehlerkopie = TestDatei(QStringLiteral("N_err.txt"));
+    MeldungsSkript speichern;
+    speichern.Erwarte(QStringLiteral("Die Notendatenbank ") + noten +
+                      QStringLiteral(" war nicht vollständig eingelesen worden!\r\nIhr bisheriger Inhalt wurde vor dem "
+                                     "Speichern unverändert in ") +
+                      fehlerkopie + QStringLiteral(" aufbewahrt."));
+    speichern.Erwarte(QStringLiteral("Von Ihrer Datenbank wurde eine Sicherheitskopie erstellt!"));
+    f.mnuFileSave_Click();
+    f.mnuFileBackup_Click();
+    speichern.PruefeAlleGezeigt();
+    EXPECT_EQ(inhalt(fehlerkopie), original);
+    EXPECT_EQ(inhalt(sicherung), inhalt(noten));
+    EXPECT_NE(inhalt(noten), original);
 }
 
 struct BeendenFall {
