@@ -27,9 +27,14 @@ QString Schluessel(const QString& Datei)
     return kanonisch.isEmpty() ? info.absoluteFilePath() : kanonisch;
 }
 
+// The copy keeps the file's own four-character extension (a photo stays a picture);
+// a name without one gets ".txt", as KopieDaneben appends it.
 QString KopieName(const QString& Datei, int n)
 {
-    return KopieDaneben(Datei, n == 1 ? QStringLiteral("_err.txt") : QStringLiteral("_err%1.txt").arg(n));
+    const QString name = QFileInfo(Datei).fileName();
+    const QString endung = name.size() > 4 && name.at(name.size() - 4) == u'.' ? name.right(4) : QStringLiteral(".txt");
+    const QString nummer = n == 1 ? QString() : QString::number(n);
+    return KopieDaneben(Datei, QStringLiteral("_err") + nummer + endung);
 }
 
 // A link (soft or hard) to the file is no copy of it: writing the file would change it too.

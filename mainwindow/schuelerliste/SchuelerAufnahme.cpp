@@ -8,6 +8,7 @@
 #include "mainwindow/frmMain.h"
 #include "mainwindow/passbilder/PassbildPfad.h"
 #include "mainwindow/Start.h"
+#include "platform/Aufbewahrung.h"
 #include "platform/Meldung.h"
 #include "platform/Textdatei.h"
 #include "platform/steuerelemente/Grid.h"
@@ -116,18 +117,32 @@ void AuswahlSetzen(Grid& g, int spalte, const QString& text)
         g.SetTextMatrix(r, spalte, text);
 }
 
-void PassbildUebernehmen(const SchuelerSatz& alt, const SchuelerSatz& neu)
+QString PassbildUebernehmen(const SchuelerSatz& alt, const SchuelerSatz& neu)
 {
     const QString ordner = PassbildOrdner();
     const QString ziel = PassbildDateiAus(ordner, neu.Jahr, neu.Klasse, neu.Name);
     if (ziel.isEmpty())
-        return;
+        return {};
     const QString jahrOrdner = ordner + PassbildJahrteil(neu.Jahr);
     const QString klassenOrdner = jahrOrdner + u'/' + neu.Klasse;
     if (!OrdnerAnlegen(ordner.chopped(1)) || !OrdnerAnlegen(jahrOrdner) || !OrdnerAnlegen(klassenOrdner))
-        return;
+        return {};
     const QString quelle = PassbildDateiAus(ordner, alt.Jahr, alt.Klasse, alt.Name);
-    if (quelle.isEmpty() || quelle == ziel || !QFileInfo(quelle).isFile())
-        return;
-    DateiKopierenErsetzen(quelle, ziel);
+    QByteArray bild;
+    if (quelle.isEmpty() || quelle == ziel || !QFileInfo(quelle).isFile() || !BytesLesen(quelle, bild))
+        return {};
+    // A photo already there (taken this year, say) exists nowhere else: it is kept beside
+    // before the old one replaces it, or, where that fails, it stays.
+    QString kopie;
+    const QFileInfo vorhanden(ziel);
+    if (vorhanden.exists() || vorhanden.isSymLink()) {
+        QByteArray dort;
+        if (BytesLesen(ziel, dort) && dort == bild)
+            return {};
+        if (DateiDanebenBewahren(ziel, kopie) != Aufbewahrung::Bewahrt)
+            return {};
+    }
+    if (!DateiSchreibenErsetzen(ziel, bild))
+        return {};
+    return kopie;
 }

@@ -34,7 +34,8 @@ std::optional<QList<int>> SchuelerGruppeAufnehmen(const QList<SchuelerSatz>& gru
 void AuswahlSetzen(Grid& g, int spalte, const QString& text);
 
 // Copies the photo of the student as he was (year, class, name of alt) to the photo
-// of the new record, replacing one that is there; creates the folders of the new photo.
-// Nothing happens without a photo folder or when a part of either path is unsafe;
-// every failure is silent.
-void PassbildUebernehmen(const SchuelerSatz& alt, const SchuelerSatz& neu);
+// of the new record, replacing one that is there once that one is kept beside it
+// (DateiDanebenBewahren); creates the folders of the new photo. Nothing happens without
+// a photo folder or when a part of either path is unsafe; every failure is silent.
+// Returns the copy a replaced photo was kept in, or empty text.
+QString PassbildUebernehmen(const SchuelerSatz& alt, const SchuelerSatz& neu);

@@ -7,6 +7,7 @@
 #include "gradebook/DatenbankLesen.h"
 #include "gradebook/DatenbankParameter.h"
 #include "gradebook/Definitionen.h"
+#include "gradebook/Fehlerlog.h"
 #include "gradebook/FktAllgemein.h"
 #include "mainwindow/Start.h"
 #include "mainwindow/TypeintraegeDialoge.h"
@@ -221,9 +222,18 @@ void dlgAlteKlassen::btOK_Click()
     const std::optional<QList<int>> neu = SchuelerGruppeAufnehmen(markiert, Hauptfenster->cbSKlasse->Text());
     if (!neu)
         return;
-    for (int k = 0; k < neu->size(); ++k)
-        if ((*neu)[k] >= 0)
-            PassbildUebernehmen(markiert[k], Schueler[(*neu)[k]]);
+    QStringList aufbewahrt;
+    for (int k = 0; k < neu->size(); ++k) {
+        if ((*neu)[k] < 0)
+            continue;
+        const QString kopie = PassbildUebernehmen(markiert[k], Schueler[(*neu)[k]]);
+        if (!kopie.isEmpty())
+            aufbewahrt << kopie;
+    }
+    if (!aufbewahrt.isEmpty())
+        FehlerMelden(QStringLiteral("Vorhandene Passbilder wurden durch die Passbilder der übernommenen Schüler "
+                                    "ersetzt.\r\nDie bisherigen Bilder wurden unverändert aufbewahrt in:\r\n")
+                     + aufbewahrt.join(QStringLiteral("\r\n")));
     DialogErgebnis = true;
     accept();
 }
