@@ -1,7 +1,9 @@
 #include "gradebook/Parameterdatei.h"
 
 #include "gradebook/Definitionen.h"
+#include "gradebook/Fehlerlog.h"
 #include "gradebook/FktAllgemein.h"
+#include "platform/Aufbewahrung.h"
 #include "platform/Einstellungen.h"
 #include "platform/Meldung.h"
 #include "platform/Programmordner.h"
@@ -9,6 +11,9 @@
 #include "platform/Zahlen.h"
 
 #include <QStringList>
+#include <QStringView>
+
+#include <optional>
 
 namespace {
 const QString Dateiname = QStringLiteral("Leistungskontor.ini");
@@ -17,6 +22,8 @@ const QString AbschnittEigene = QStringLiteral("[Eigene Verteilung]");
 const QString AbschnittGauss = QStringLiteral("[Gauß-Verteilung]");
 const QString AbschnittBLLV = QStringLiteral("[BLLV-Verteilung]");
 const QString AbschnittNamen = QStringLiteral("[Probenbezeichnungen]");
+const QString Rat = QStringLiteral("Bitte schaffen Sie im Programmordner Platz für die Kopie; bis dahin gelten "
+                                   "geänderte Verteilungen und Probenbezeichnungen nur bis zum Programmende.");
 const QString Stufen[5] = {QStringLiteral("--"), QStringLiteral("-"), QStringLiteral("o"),
                            QStringLiteral("+"), QStringLiteral("++")};
 
@@ -33,13 +40,14 @@ QString feld(const QStringList& felder, int nummer) // fields numbered from 1
     return nummer <= felder.size() ? felder.at(nummer - 1) : QString();
 }
 
-void prozentZeileLesen(float (&tabelle)[5][5], int& zeile, const QStringList& felder)
+bool prozentZeileLesen(float (&tabelle)[5][5], int& zeile, const QStringList& felder)
 {
     if (zeile > 4)
-        return; // only five variants exist
+        return false; // only five variants exist
     for (int k = 0; k < 5; ++k)
         tabelle[zeile][k] = SingleWert(feld(felder, k + 2));
     ++zeile;
+    return true;
 }
 
 QString zahlenZeile(const QString& anfang, const float* werte)
@@ -50,14 +58,71 @@ QString zahlenZeile(const QString& anfang, const float* werte)
     return felder.join(QLatin1Char('\t'));
 }
 
-// Blanks and TABs only: what an editor or a spreadsheet leaves. The writer starts every
-// line with a label, so such a line is never one of its own.
-bool nurLeerraum(const QString& zeile)
+enum class Abschnitt { Keiner, Eigene, Gauss, BLLV, Namen, Fremd };
+
+// Cuts the blanks and TABs a spreadsheet pads a line with. A line of nothing else is
+// neither a section nor data; the writer starts every line with a label, so such a line
+// is never one of its own.
+QStringView ohneLeerraumAmEnde(QStringView zeile)
 {
-    for (const QChar c : zeile)
-        if (c != QLatin1Char(' ') && c != QLatin1Char('\t'))
+    qsizetype n = zeile.size();
+    while (n > 0 && (zeile[n - 1] == QLatin1Char(' ') || zeile[n - 1] == QLatin1Char('\t')))
+        --n;
+    return zeile.first(n);
+}
+
+// The section a line starts, or none for a data line.
+std::optional<Abschnitt> abschnittszeile(const QString& zeile, QStringView kern)
+{
+    if (kern == AbschnittEigene)
+        return Abschnitt::Eigene;
+    if (kern == AbschnittGauss)
+        return Abschnitt::Gauss;
+    if (kern == AbschnittBLLV)
+        return Abschnitt::BLLV;
+    if (kern == AbschnittNamen)
+        return Abschnitt::Namen;
+    // A bracketed name this reader does not know (re-encoded by an editor, say) starts a
+    // section of its own, so that its rows cannot run into the section before it. Any piece
+    // of the four names is a section line too: the format has always read it so.
+    static const QString alleAbschnitte = AbschnittEigene + AbschnittGauss + AbschnittBLLV + AbschnittNamen;
+    if ((kern.startsWith(QLatin1Char('[')) && kern.endsWith(QLatin1Char(']'))) || alleAbschnitte.contains(zeile))
+        return Abschnitt::Fremd;
+    return std::nullopt;
+}
+
+// False when the line has no place in the tables.
+bool datenzeileLesen(Abschnitt abschnitt, const QString& zeile, int& zeileEigene, int& zeileGauss)
+{
+    if (abschnitt == Abschnitt::Keiner || abschnitt == Abschnitt::Fremd)
+        return false;
+    const QStringList felder = zeile.split(QLatin1Char('\t'));
+    switch (abschnitt) {
+    case Abschnitt::Eigene:
+        return prozentZeileLesen(EigeneVerteilung, zeileEigene, felder);
+    case Abschnitt::Gauss:
+        return prozentZeileLesen(GaussVerteilung, zeileGauss, felder);
+    case Abschnitt::BLLV: {
+        const int p = IntegerWert(feld(felder, 1));
+        if (p < 10 || p > 200)
             return false;
-    return true;
+        for (int k = 0; k < 5; ++k)
+            BLLVVerteilung[p][k] = SingleWert(feld(felder, k + 2));
+        return true;
+    }
+    case Abschnitt::Namen: {
+        const int k = IntegerWert(feld(felder, 1));
+        if (k < 1 || k > 13)
+            return false;
+        Parameter.Probenbezeichnung[k] = feld(felder, 2);
+        Parameter.ExtemporalenBezeichnung[k] = feld(felder, 3);
+        return true;
+    }
+    case Abschnitt::Keiner:
+    case Abschnitt::Fremd:
+        break;
+    }
+    return false;
 }
 
 // A TAB or line break inside a name would break the line structure of the file.
@@ -96,43 +161,37 @@ void ParameterDateiLesen()
     }
     gesperrteDatei().clear();
 
-    // A line of blanks and TABs is neither a section nor data: the lines are read as if
-    // it were not there.
-    QStringList inhalt;
-    inhalt.reserve(zeilen.size());
-    for (qsizetype i = 1; i < zeilen.size(); ++i)
-        if (!nurLeerraum(zeilen.at(i)))
-            inhalt << zeilen.at(i);
-
-    static const QString alleAbschnitte = AbschnittEigene + AbschnittGauss + AbschnittBLLV + AbschnittNamen;
-    QString abschnitt;
+    // Every section line is followed by its column-header line, whatever it holds. A line
+    // with no place in the tables (a foreign section, data before the first section, a row
+    // beyond a table) would be lost by the next write, so the writer keeps the file first.
+    Abschnitt abschnitt = Abschnitt::Keiner;
+    bool kopfzeileFolgt = false;
+    bool ganz = true;
     int zeileEigene = 0;
     int zeileGauss = 0;
-    for (qsizetype i = 0; i < inhalt.size(); ++i) {
-        const QString& zeile = inhalt.at(i);
-        if (alleAbschnitte.contains(zeile)) {
-            abschnitt = zeile;
-            ++i; // the column-header line, whatever it holds
+    for (qsizetype i = 1; i < zeilen.size(); ++i) {
+        const QString& zeile = zeilen.at(i);
+        const QStringView kern = ohneLeerraumAmEnde(zeile);
+        if (kern.isEmpty())
+            continue;
+        if (kopfzeileFolgt) {
+            kopfzeileFolgt = false;
+            ganz = ganz && abschnitt != Abschnitt::Fremd;
             continue;
         }
-        const QStringList felder = zeile.split(QLatin1Char('\t'));
-        if (abschnitt == AbschnittEigene) {
-            prozentZeileLesen(EigeneVerteilung, zeileEigene, felder);
-        } else if (abschnitt == AbschnittGauss) {
-            prozentZeileLesen(GaussVerteilung, zeileGauss, felder);
-        } else if (abschnitt == AbschnittBLLV) {
-            const int p = IntegerWert(feld(felder, 1));
-            if (p >= 10 && p <= 200)
-                for (int k = 0; k < 5; ++k)
-                    BLLVVerteilung[p][k] = SingleWert(feld(felder, k + 2));
-        } else if (abschnitt == AbschnittNamen) {
-            const int k = IntegerWert(feld(felder, 1));
-            if (k >= 1 && k <= 13) {
-                Parameter.Probenbezeichnung[k] = feld(felder, 2);
-                Parameter.ExtemporalenBezeichnung[k] = feld(felder, 3);
-            }
+        if (const std::optional<Abschnitt> neu = abschnittszeile(zeile, kern)) {
+            abschnitt = *neu;
+            kopfzeileFolgt = true;
+            ganz = ganz && abschnitt != Abschnitt::Fremd;
+            continue;
         }
+        if (!datenzeileLesen(abschnitt, zeile, zeileEigene, zeileGauss))
+            ganz = false;
     }
+    if (ganz)
+        UnvollstaendigeDateiVergessen(pfad);
+    else
+        UnvollstaendigeDateiMerken(pfad);
 }
 
 ParameterDateiErgebnis ParameterDateiSchreiben()
@@ -140,6 +199,16 @@ ParameterDateiErgebnis ParameterDateiSchreiben()
     const QString pfad = ProgrammDatei(Dateiname);
     if (pfad == gesperrteDatei())
         return ParameterDateiErgebnis::Verweigert;
+
+    // A file read in part holds what the tables lack; it goes beside before it is replaced.
+    QString kopie;
+    const Aufbewahrung bewahrt = UnvollstaendigeDateiBewahren(pfad, kopie);
+    if (bewahrt != Aufbewahrung::Bewahrt) {
+        MsgBox(NichtAufbewahrtMeldung(QStringLiteral("Die Parameter-Datei LEISTUNGSKONTOR.INI wurde nicht gespeichert!"),
+                                      pfad, kopie, bewahrt, Rat),
+               Knoepfe::OK, QStringLiteral("Warnung:"));
+        return ParameterDateiErgebnis::Fehlgeschlagen;
+    }
 
     const QString wertungKopf = QStringLiteral("Wertung\tNote1\tNote2\tNote3\tNote4\tNote5");
     QStringList zeilen{Kopfzeile, AbschnittEigene, wertungKopf};
@@ -161,5 +230,8 @@ ParameterDateiErgebnis ParameterDateiSchreiben()
         MsgBox(QStringLiteral("Die Parameter-Datei LEISTUNGSKONTOR.INI konnte nicht gespeichert werden!"));
         return ParameterDateiErgebnis::Fehlgeschlagen;
     }
+    UnvollstaendigeDateiVergessen(pfad);
+    if (!kopie.isEmpty())
+        FehlerMelden(AufbewahrtMeldung(QStringLiteral("Die Parameter-Datei ") + pfad, kopie));
     return ParameterDateiErgebnis::Geschrieben;
 }

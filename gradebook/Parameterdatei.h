@@ -5,15 +5,18 @@
 // Takes MaxNote from the settings (anything but 5 counts as 6, so that every index
 // derived from the scale stays in range), then the distributions and test names from the file.
 // What the file does not name keeps its value. A file that cannot be read, or that
-// has a foreign first line, gives a message and leaves the tables as they are.
+// has a foreign first line, gives a message and leaves the tables as they are. A file
+// with lines that have no place in the tables is marked as not read whole.
 void ParameterDateiLesen();
 
 enum class ParameterDateiErgebnis {
     Geschrieben,
     Verweigert,    // the reader refused this file in this session: left alone, no message
-    Fehlgeschlagen // the write failed; the writer has shown its message
+    Fehlgeschlagen // nothing written (the file could not be written, or not kept beside
+                   // first); the writer has shown its message
 };
 
 // Writes the file from the current tables (atomically). A file that the reader refused
-// in this session is left alone, so that closing the program cannot wipe it.
+// in this session is left alone, so that closing the program cannot wipe it. A file not
+// read whole is kept beside it first (Leistungskontor_err.txt), with a logged message.
 ParameterDateiErgebnis ParameterDateiSchreiben();

@@ -4,6 +4,8 @@
 #include "common/Dateigroessengrenze.h"
 #include "common/Testumgebung.h"
 #include "gradebook/Definitionen.h"
+#include "platform/Aufbewahrung.h"
+#include "platform/Codec1252.h"
 #include "platform/Einstellungen.h"
 #include "platform/Programmordner.h"
 
@@ -13,6 +15,7 @@
 #include <QStringList>
 #include <cmath>
 #include <functional>
+#include <ostream>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -222,6 +225,15 @@ struct Gelesen {
     bool operator==(const Gelesen&) const = default;
 };
 
+// The values that are set, so that a failing comparison shows what differs.
+void PrintTo(const Gelesen& g, std::ostream* os)
+{
+    for (size_t i = 0; i < g.zahlen.size(); ++i)
+        if (g.zahlen[i] != 0)
+            *os << (i < 25 ? "E" : i < 50 ? "G" : "B") << (i < 50 ? i % 25 : i - 50) << '=' << g.zahlen[i] << ' ';
+    *os << g.namen.join(QLatin1Char('|')).toStdString();
+}
+
 Gelesen AllesGelesene()
 {
     Gelesen g;
@@ -235,8 +247,9 @@ Gelesen AllesGelesene()
 } // namespace
 
 // A line of blanks and TABs, as an editor or a spreadsheet easily leaves one, is neither a
-// section nor data: after a section line, among the data, between sections and at the end,
-// every value is read as without it, and the file is written back without it.
+// section nor data: before the first section, after a section line, among the data, between
+// sections and at the end, every value is read as without it, and the file is written back
+// without it.
 TEST_F(Parameterdatei, LeerzeilenWerdenUebersprungen)
 {
     iniSchreiben(HandgemachteDatei);
@@ -244,8 +257,9 @@ TEST_F(Parameterdatei, LeerzeilenWerdenUebersprungen)
     const Gelesen ohne = AllesGelesene();
     ASSERT_FLOAT_EQ(EigeneVerteilung[0][0], 92);
 
-    const char* const orte[] = {"[Eigene Verteilung]\r\n", "-\t90\t78", "[Gau\xDF-Verteilung]\r\n", "o\t10\t35",
-                                "[BLLV-Verteilung]", "12\t10,5", "[Probenbezeichnungen]\r\n", "1\tProbe\tLernzielkontrolle"};
+    const char* const orte[] = {"[Eigene Verteilung]", "[Eigene Verteilung]\r\n", "-\t90\t78",
+                                "[Gau\xDF-Verteilung]\r\n", "o\t10\t35", "[BLLV-Verteilung]", "12\t10,5",
+                                "[Probenbezeichnungen]\r\n", "1\tProbe\tLernzielkontrolle"};
     for (const char* leer : {"", " ", "   ", "\t", " \t ", "\t\t\t\t\t"}) {
         SCOPED_TRACE(testing::PrintToString(std::string(leer)));
         const QByteArray zeile = QByteArray(leer) + "\r\n";
@@ -265,6 +279,189 @@ TEST_F(Parameterdatei, LeerzeilenWerdenUebersprungen)
         ASSERT_EQ(ParameterDateiSchreiben(), ParameterDateiErgebnis::Geschrieben);
         EXPECT_EQ(bytesLesen(iniPfad()), HandgemachteDatei.toStdString());
     }
+}
+
+namespace {
+// Leistungskontor_err.txt, Leistungskontor_err2.txt, ...
+QString kopiePfad(int n = 1)
+{
+    return ProgrammDatei(n == 1 ? QStringLiteral("Leistungskontor_err.txt")
+                                : QStringLiteral("Leistungskontor_err%1.txt").arg(n));
+}
+
+std::string leistungskontorDateien()
+{
+    return QDir(QFileInfo(iniPfad()).path())
+        .entryList({QStringLiteral("Leistungskontor*")}, QDir::Files | QDir::Dirs)
+        .join(QLatin1Char(' '))
+        .toStdString();
+}
+
+// What a spreadsheet saves as TAB-separated text: every line as wide as the widest.
+QByteArray aufSechsSpalten(const QByteArray& inhalt)
+{
+    QByteArray b;
+    for (const QByteArray& zeile : inhalt.split('\n')) {
+        if (zeile.isEmpty())
+            continue;
+        QByteArray z = zeile.chopped(1); // the CR
+        while (z.count('\t') < 5)
+            z += '\t';
+        b += z + "\r\n";
+    }
+    return b;
+}
+
+QByteArray ersetzt(QByteArray inhalt, const char* alt, const char* neu)
+{
+    EXPECT_TRUE(inhalt.contains(alt)) << alt;
+    return inhalt.replace(alt, neu);
+}
+
+const char* const GaussAbschnitt = "[Gau\xDF-Verteilung]\r\n"
+                                   "Wertung\tNote1\tNote2\tNote3\tNote4\tNote5\r\n"
+                                   "--\t5\t20\t50\t80\t95\r\n-\t8\t28\t58\t85\t97\r\no\t10\t35\t65\t90\t98\r\n"
+                                   "+\t13\t42\t72\t93\t99\r\n++\t16\t50\t80\t96\t99\r\n";
+} // namespace
+
+// The close writes the file back from the tables: a line the reader could not place would
+// be lost, so the file is kept beside it whole first, once, with a message that is logged.
+TEST_F(Parameterdatei, NichtVollstaendigGeleseneDateiWirdVorDemSchreibenDanebenBewahrt)
+{
+    struct Fall {
+        const char* name;
+        QByteArray inhalt;     // the user's file
+        QByteArray ohneFehler; // the same content without the lines that have no place
+        bool ganz;
+    };
+    const QByteArray ohneGauss = ersetzt(HandgemachteDatei, GaussAbschnitt, "");
+    const Fall faelle[] = {
+        {"mit TABs auf sechs Spalten aufgefuellt", aufSechsSpalten(HandgemachteDatei), HandgemachteDatei, true},
+        {"TAB nach einer Abschnittszeile",
+         ersetzt(HandgemachteDatei, "[Gau\xDF-Verteilung]\r\n", "[Gau\xDF-Verteilung]\t\r\n"), HandgemachteDatei, true},
+        {"Leerzeichen nach einer Abschnittszeile",
+         ersetzt(HandgemachteDatei, "[Probenbezeichnungen]\r\n", "[Probenbezeichnungen] \r\n"), HandgemachteDatei, true},
+        {"Leerzeile vor dem ersten Abschnitt",
+         ersetzt(HandgemachteDatei, "[Eigene Verteilung]", "\t \r\n[Eigene Verteilung]"), HandgemachteDatei, true},
+        {"Abschnittsname in UTF-8", ersetzt(HandgemachteDatei, "[Gau\xDF-", "[Gau\xC3\x9F-"), ohneGauss, false},
+        {"Daten vor dem ersten Abschnitt",
+         ersetzt(HandgemachteDatei, "[Eigene Verteilung]", "20\t1\t1\t1\t1\t1\r\n[Eigene Verteilung]"),
+         HandgemachteDatei, false},
+        {"sechste Zeile der Gauss-Verteilung",
+         ersetzt(HandgemachteDatei, "++\t16\t50\t80\t96\t99\r\n", "++\t16\t50\t80\t96\t99\r\n+++\t91\t92\t93\t94\t95\r\n"),
+         HandgemachteDatei, false},
+        {"fremder Abschnitt nach der Tabelle",
+         ersetzt(HandgemachteDatei, "[Probenbezeichnungen]", "[Notizen]\r\nx\r\n30\t1\t1\t1\t1\t1\r\n[Probenbezeichnungen]"),
+         HandgemachteDatei, false},
+        {"Tabellenzeile 201",
+         ersetzt(HandgemachteDatei, "200\t175\t150\t125\t100\t50\r\n", "200\t175\t150\t125\t100\t50\r\n201\t1\t1\t1\t1\t1\r\n"),
+         HandgemachteDatei, false},
+    };
+    const QString log = ProgrammDatei(QStringLiteral("Fehlermeldungen.txt"));
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        ASSERT_NE(fall.inhalt, fall.ohneFehler);
+        QFile::remove(kopiePfad());
+        QFile::remove(log);
+
+        // What a whole read of the content gives, and what the writer makes of it.
+        DefinitionenZuruecksetzen();
+        iniSchreiben(fall.ohneFehler);
+        ParameterDateiLesen();
+        const Gelesen erwartet = AllesGelesene();
+        ASSERT_EQ(ParameterDateiSchreiben(), ParameterDateiErgebnis::Geschrieben);
+        const std::string geschrieben = bytesLesen(iniPfad());
+        ASSERT_EQ(leistungskontorDateien(), "Leistungskontor.ini");
+
+        DefinitionenZuruecksetzen();
+        iniSchreiben(fall.inhalt);
+        ParameterDateiLesen();
+        EXPECT_EQ(AllesGelesene(), erwartet);
+
+        MeldungsSkript meldungen;
+        const QString meldung = QStringLiteral("Die Parameter-Datei ") + iniPfad()
+            + QStringLiteral(" war nicht vollständig eingelesen worden!\r\nIhr bisheriger Inhalt wurde vor dem "
+                             "Speichern unverändert in ")
+            + kopiePfad() + QStringLiteral(" aufbewahrt.");
+        if (!fall.ganz)
+            meldungen.Erwarte(meldung, Antwort::OK, Titel);
+        // The options dialog's OK, then the close: only the first write keeps the file.
+        for (int mal = 0; mal < 2; ++mal) {
+            ASSERT_EQ(ParameterDateiSchreiben(), ParameterDateiErgebnis::Geschrieben);
+            meldungen.PruefeAlleGezeigt();
+            EXPECT_EQ(bytesLesen(iniPfad()), geschrieben);
+            if (fall.ganz) {
+                EXPECT_EQ(leistungskontorDateien(), "Leistungskontor.ini");
+            } else {
+                EXPECT_EQ(bytesLesen(kopiePfad()), fall.inhalt.toStdString());
+                EXPECT_EQ(leistungskontorDateien(), "Leistungskontor.ini Leistungskontor_err.txt");
+            }
+        }
+        EXPECT_EQ(meldungen.Gezeigt().size(), fall.ganz ? 0u : 1u);
+        QFile f(log);
+        EXPECT_EQ(f.open(QIODevice::ReadOnly) && f.readAll().contains(Windows1252Kodieren(meldung)), !fall.ganz);
+
+        // The file now on disk is the writer's own: it reads whole.
+        ParameterDateiLesen();
+        EXPECT_FALSE(UnvollstaendigeDatei(iniPfad()));
+    }
+}
+
+// Without the copy the file is not written: what the tables lack stays in it.
+TEST_F(Parameterdatei, OhneKopieDanebenBleibtDieDateiUnveraendert)
+{
+    const QByteArray inhalt = ersetzt(HandgemachteDatei, "[Gau\xDF-", "[Gau\xC3\x9F-");
+    iniSchreiben(inhalt);
+    for (int n = 1; n <= 9; ++n)
+        ASSERT_TRUE(QDir().mkpath(kopiePfad(n)));
+    ParameterDateiLesen();
+    EXPECT_FLOAT_EQ(EigeneVerteilung[0][0], 92);
+
+    const QString meldung = QStringLiteral("Die Parameter-Datei LEISTUNGSKONTOR.INI wurde nicht gespeichert!\r\nDie Datei ")
+        + iniPfad()
+        + QStringLiteral(" wurde nicht vollständig eingelesen und konnte vor dem Überschreiben nicht aufbewahrt werden.\r\n"
+                         "Die Datei ")
+        + iniPfad() + QStringLiteral(" konnte nicht gesichert werden: die Namen ") + kopiePfad()
+        + QStringLiteral(" bis ") + kopiePfad(9)
+        + QStringLiteral(" sind alle schon durch andere Dateien belegt.\r\nBitte schaffen Sie im Programmordner Platz "
+                         "für die Kopie; bis dahin gelten geänderte Verteilungen und Probenbezeichnungen nur bis "
+                         "zum Programmende.");
+    MeldungsSkript meldungen;
+    // The options dialog's OK, then the close: neither writes over the file.
+    for (int mal = 0; mal < 2; ++mal) {
+        meldungen.Erwarte(meldung, Antwort::OK, QStringLiteral("Warnung:"));
+        EXPECT_EQ(ParameterDateiSchreiben(), ParameterDateiErgebnis::Fehlgeschlagen);
+        meldungen.PruefeAlleGezeigt();
+        EXPECT_EQ(bytesLesen(iniPfad()), inhalt.toStdString());
+    }
+    for (int n = 1; n <= 9; ++n)
+        EXPECT_TRUE(QFileInfo(kopiePfad(n)).isDir()) << n;
+
+    // Once a name is free, the file goes there before it is written.
+    const QString kopie = kopiePfad(5);
+    ASSERT_TRUE(QDir().rmdir(kopie));
+    meldungen.Erwarte(QStringLiteral("Die Parameter-Datei ") + iniPfad()
+                          + QStringLiteral(" war nicht vollständig eingelesen worden!\r\nIhr bisheriger Inhalt wurde "
+                                           "vor dem Speichern unverändert in ")
+                          + kopie + QStringLiteral(" aufbewahrt."),
+                      Antwort::OK, Titel);
+    EXPECT_EQ(ParameterDateiSchreiben(), ParameterDateiErgebnis::Geschrieben);
+    meldungen.PruefeAlleGezeigt();
+    EXPECT_EQ(bytesLesen(kopie), inhalt.toStdString());
+    const char* const gaussNullen = "[Gau\xDF-Verteilung]\r\n"
+                                    "Wertung\tNote1\tNote2\tNote3\tNote4\tNote5\r\n"
+                                    "--\t0\t0\t0\t0\t0\r\n-\t0\t0\t0\t0\t0\r\no\t0\t0\t0\t0\t0\r\n"
+                                    "+\t0\t0\t0\t0\t0\r\n++\t0\t0\t0\t0\t0\r\n";
+    EXPECT_EQ(bytesLesen(iniPfad()), ersetzt(HandgemachteDatei, GaussAbschnitt, gaussNullen).toStdString());
+
+    // A whole read of the file drops the mark again.
+    iniSchreiben(inhalt);
+    ParameterDateiLesen();
+    ASSERT_TRUE(UnvollstaendigeDatei(iniPfad()));
+    iniSchreiben(HandgemachteDatei);
+    ParameterDateiLesen();
+    EXPECT_EQ(ParameterDateiSchreiben(), ParameterDateiErgebnis::Geschrieben);
+    EXPECT_EQ(bytesLesen(iniPfad()), HandgemachteDatei.toStdString());
 }
 
 TEST_F(Parameterdatei, NichtGeleseneDateiWirdBeimSchliessenNichtUeberschrieben)
@@ -390,6 +587,7 @@ TEST_F(Parameterdatei, MitgelieferteDateiIstPlausibelUndSchreibtSichByteGleich)
 
     ParameterDateiLesen();
     EXPECT_EQ(MaxNote, 6);
+    EXPECT_FALSE(UnvollstaendigeDatei(iniPfad())); // read whole: no copy beside at the close
 
     for (int p = 10; p <= 200; ++p) {
         SCOPED_TRACE(p);
