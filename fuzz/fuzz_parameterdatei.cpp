@@ -54,7 +54,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* daten, size_t groesse)
             || f.write(reinterpret_cast<const char*>(daten), qint64(groesse)) != qint64(groesse))
             std::abort();
     }
-    const QString kopie = ProgrammDatei(QStringLiteral("Leistungskontor_err.txt"));
+    const QString kopie = ProgrammDatei(QStringLiteral("Leistungskontor_err.ini"));
     QFile::remove(kopie); // another input's copy would take the name
     DefinitionenZuruecksetzen();
     Meldungen = 0;

@@ -282,11 +282,11 @@ TEST_F(Parameterdatei, LeerzeilenWerdenUebersprungen)
 }
 
 namespace {
-// Leistungskontor_err.txt, Leistungskontor_err2.txt, ...
+// Leistungskontor_err.ini, Leistungskontor_err2.ini, ...
 QString kopiePfad(int n = 1)
 {
-    return ProgrammDatei(n == 1 ? QStringLiteral("Leistungskontor_err.txt")
-                                : QStringLiteral("Leistungskontor_err%1.txt").arg(n));
+    return ProgrammDatei(n == 1 ? QStringLiteral("Leistungskontor_err.ini")
+                                : QStringLiteral("Leistungskontor_err%1.ini").arg(n));
 }
 
 std::string leistungskontorDateien()
@@ -394,7 +394,7 @@ TEST_F(Parameterdatei, NichtVollstaendigGeleseneDateiWirdVorDemSchreibenDanebenB
                 EXPECT_EQ(leistungskontorDateien(), "Leistungskontor.ini");
             } else {
                 EXPECT_EQ(bytesLesen(kopiePfad()), fall.inhalt.toStdString());
-                EXPECT_EQ(leistungskontorDateien(), "Leistungskontor.ini Leistungskontor_err.txt");
+                EXPECT_EQ(leistungskontorDateien(), "Leistungskontor.ini Leistungskontor_err.ini");
             }
         }
         EXPECT_EQ(meldungen.Gezeigt().size(), fall.ganz ? 0u : 1u);
