@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QStringList>
 
+#include <algorithm>
 #include <filesystem>
 #include <system_error>
 
@@ -13,18 +14,12 @@
 namespace {
 constexpr int AnzahlKopien = 9;
 
+// The files marked, by the absolute path they were read under; another path to one of
+// them (a link, a relative path) is found by comparing the files themselves.
 QStringList& Unvollstaendige()
 {
     static QStringList dateien;
     return dateien;
-}
-
-// The file behind the path: links and relative paths lead to one key.
-QString Schluessel(const QString& Datei)
-{
-    const QFileInfo info(Datei);
-    const QString kanonisch = info.canonicalFilePath();
-    return kanonisch.isEmpty() ? info.absoluteFilePath() : kanonisch;
 }
 
 // The copy keeps the file's own four-character extension (a photo stays a picture);
@@ -105,21 +100,27 @@ QString NichtAufbewahrtMeldung(const QString& Titel, const QString& Datei, const
 
 void UnvollstaendigeDateiMerken(const QString& Datei)
 {
-    const QString s = Schluessel(Datei);
-    if (!Unvollstaendige().contains(s))
-        Unvollstaendige() << s;
+    const QString pfad = QFileInfo(Datei).absoluteFilePath();
+    if (!Unvollstaendige().contains(pfad))
+        Unvollstaendige() << pfad;
 }
 
 void UnvollstaendigeDateiVergessen(const QString& Datei)
 {
-    // Every whole read and every save comes here: no path is resolved while nothing is marked.
-    if (!Unvollstaendige().isEmpty())
-        Unvollstaendige().removeAll(Schluessel(Datei));
+    // Every whole read and every save comes here: nothing is looked up while nothing is marked.
+    if (Unvollstaendige().isEmpty())
+        return;
+    const QString pfad = QFileInfo(Datei).absoluteFilePath();
+    Unvollstaendige().removeIf([&](const QString& e) { return e == pfad || DieselbeDatei(e, pfad); });
 }
 
 bool UnvollstaendigeDatei(const QString& Datei)
 {
-    return !Unvollstaendige().isEmpty() && Unvollstaendige().contains(Schluessel(Datei));
+    if (Unvollstaendige().isEmpty())
+        return false;
+    const QString pfad = QFileInfo(Datei).absoluteFilePath();
+    return std::any_of(Unvollstaendige().cbegin(), Unvollstaendige().cend(),
+                       [&](const QString& e) { return e == pfad || DieselbeDatei(e, pfad); });
 }
 
 Aufbewahrung UnvollstaendigeDateiBewahren(const QString& Datei, QString& Kopie)
