@@ -100,22 +100,9 @@ void frmMain::mnuFileBackup_Click()
         MsgBox(QStringLiteral("Die Datei bitte erst speichern, bevor eine Sicherheitskopie angelegt werden kann!"));
         return;
     }
-    switch (SicherheitskopieErstellen(datei)) {
-    case Sicherheitskopie::Erstellt:
-        break;
-    case Sicherheitskopie::Verweigert:
-        MsgBox(SicherheitskopieVerweigertText(QStringLiteral("Die Datenbank ") + datei, datei,
-                                              QStringLiteral("die Datenbank (Datei › Speichern)")),
-               Knoepfe::OK, QStringLiteral("Warnung:"));
-        return;
-    case Sicherheitskopie::Fehlgeschlagen:
-        MsgBox(QStringLiteral("Die Sicherheitskopie ") + SicherheitskopiePfad(datei) +
-                   QStringLiteral(" konnte nicht erstellt werden!\rDie Datenbank ") + datei +
-                   QStringLiteral(" ließ sich nicht lesen oder die Kopie nicht schreiben."),
-               Knoepfe::OK, QStringLiteral("Warnung:"));
-        return;
-    }
-    MsgBox(QStringLiteral("Von Ihrer Datenbank wurde eine Sicherheitskopie erstellt!"));
+    SicherheitskopieErstellenUndMelden(datei, QStringLiteral("Die Datenbank ") + datei,
+                                       QStringLiteral("die Datenbank (Datei › Speichern)"),
+                                       QStringLiteral("Von Ihrer Datenbank wurde eine Sicherheitskopie erstellt!"));
 }
 
 void frmMain::mnuFileRestore_Click()

@@ -4,6 +4,7 @@
 #include <QFileInfo>
 
 #include "platform/Aufbewahrung.h"
+#include "platform/Meldung.h"
 #include "platform/Textdatei.h"
 
 QString SicherheitskopiePfad(const QString& Datei)
@@ -25,13 +26,28 @@ Sicherheitskopie SicherheitskopieErstellen(const QString& Datei)
     return DateiSchreibenErsetzen(ziel, bytes) ? Sicherheitskopie::Erstellt : Sicherheitskopie::Fehlgeschlagen;
 }
 
-QString SicherheitskopieVerweigertText(const QString& Beschreibung, const QString& Datei, const QString& Was)
+void SicherheitskopieErstellenUndMelden(const QString& Datei, const QString& Beschreibung, const QString& Was,
+                                        const QString& Erstellt)
 {
-    return QStringLiteral("Die Sicherheitskopie ") + SicherheitskopiePfad(Datei)
-        + QStringLiteral(" wurde nicht ersetzt!\r\n") + Beschreibung
-        + QStringLiteral(" wurde nicht vollständig eingelesen; die bisherige Sicherheitskopie bleibt deshalb erhalten.\r\n"
-                         "Speichern Sie zuerst ")
-        + Was
-        + QStringLiteral(": dabei wird die Datei unverändert daneben aufbewahrt. Danach kann eine Sicherheitskopie "
-                         "erstellt werden.");
+    switch (SicherheitskopieErstellen(Datei)) {
+    case Sicherheitskopie::Erstellt:
+        MsgBox(Erstellt);
+        return;
+    case Sicherheitskopie::Verweigert:
+        MsgBox(QStringLiteral("Die Sicherheitskopie ") + SicherheitskopiePfad(Datei)
+                   + QStringLiteral(" wurde nicht ersetzt!\r\n") + Beschreibung
+                   + QStringLiteral(" wurde nicht vollständig eingelesen; die bisherige Sicherheitskopie bleibt deshalb "
+                                    "erhalten.\r\nSpeichern Sie zuerst ")
+                   + Was
+                   + QStringLiteral(": dabei wird die Datei unverändert daneben aufbewahrt. Danach kann eine "
+                                    "Sicherheitskopie erstellt werden."),
+               Knoepfe::OK, QStringLiteral("Warnung:"));
+        return;
+    case Sicherheitskopie::Fehlgeschlagen:
+        MsgBox(QStringLiteral("Die Sicherheitskopie ") + SicherheitskopiePfad(Datei)
+                   + QStringLiteral(" konnte nicht erstellt werden!\r") + Beschreibung
+                   + QStringLiteral(" ließ sich nicht lesen oder die Kopie nicht schreiben."),
+               Knoepfe::OK, QStringLiteral("Warnung:"));
+        return;
+    }
 }

@@ -16,6 +16,8 @@ enum class Sicherheitskopie {
 // could not read whole is the damaged one: it must not replace an older, readable copy.
 Sicherheitskopie SicherheitskopieErstellen(const QString& Datei);
 
-// The message of a refused copy. Beschreibung names the file ("Die Datenbank X"), Was
-// what the user saves first ("die Datenbank").
-QString SicherheitskopieVerweigertText(const QString& Beschreibung, const QString& Datei, const QString& Was);
+// Makes the copy and tells the user how it went: Erstellt on success, a warning otherwise.
+// Beschreibung names the file ("Die Datenbank X"), Was what the user saves first before a
+// refused copy ("die Datenbank (Datei › Speichern)").
+void SicherheitskopieErstellenUndMelden(const QString& Datei, const QString& Beschreibung, const QString& Was,
+                                        const QString& Erstellt);

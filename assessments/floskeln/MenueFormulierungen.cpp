@@ -148,22 +148,10 @@ void frmMain::mnuFormulierungenBackup_Click()
         MsgBox(QStringLiteral("Die Datei bitte erst speichern, bevor eine Sicherheitskopie angelegt werden kann!"));
         return;
     }
-    switch (SicherheitskopieErstellen(name)) {
-    case Sicherheitskopie::Erstellt:
-        break;
-    case Sicherheitskopie::Verweigert:
-        MsgBox(SicherheitskopieVerweigertText(QStringLiteral("Die Datei ") + name, name,
-                                              QStringLiteral("die Beurteilungsformulierungen (Beurteilungsformulierungen › Speichern)")),
-               Knoepfe::OK, QStringLiteral("Warnung:"));
-        return;
-    case Sicherheitskopie::Fehlgeschlagen:
-        MsgBox(QStringLiteral("Die Sicherheitskopie ") + SicherheitskopiePfad(name)
-                   + QStringLiteral(" konnte nicht erstellt werden!\rDie Datei ") + name
-                   + QStringLiteral(" ließ sich nicht lesen oder die Kopie nicht schreiben."),
-               Knoepfe::OK, QStringLiteral("Warnung:"));
-        return;
-    }
-    MsgBox(QStringLiteral("Von Ihren Beurteilungsformulierungen wurde eine Sicherheitskopie erstellt!"));
+    SicherheitskopieErstellenUndMelden(
+        name, QStringLiteral("Die Datei ") + name,
+        QStringLiteral("die Beurteilungsformulierungen (Beurteilungsformulierungen › Speichern)"),
+        QStringLiteral("Von Ihren Beurteilungsformulierungen wurde eine Sicherheitskopie erstellt!"));
 }
 
 void frmMain::mnuFormulierungenRestore_Click()

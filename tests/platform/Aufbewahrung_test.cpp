@@ -6,21 +6,19 @@
 
 #include <functional>
 
+#include "common/Testdateien.h"
 #include "common/Testumgebung.h"
 #include "platform/Aufbewahrung.h"
 
 namespace {
 QByteArray inhalt(const QString& pfad)
 {
-    QFile f(pfad);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<fehlt>");
+    return QFile::exists(pfad) ? DateiBytes(pfad) : QByteArray("<fehlt>");
 }
 
 void schreiben(const QString& pfad, const QByteArray& bytes)
 {
-    QFile f(pfad);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    ASSERT_EQ(f.write(bytes), bytes.size());
+    DateiBytesSchreiben(pfad, bytes);
 }
 }
 

@@ -116,6 +116,17 @@ TEST_F(AlteKlassen, ZweiSchuelerMitPassbildUebernehmen)
     EXPECT_EQ(DateiBytes(fotos + QStringLiteral("/2006-07/5a/adam Lea.bmp")), QByteArray("Lea"));
     EXPECT_GE(zeileVon(QStringLiteral("Vogel Tom")), 2); // the student table was refilled
 
+    const auto tomUebernehmen = [&] {
+        dialoge.Modal("dlgAlteKlassen", [&](QDialog& d) {
+            auto& dlg = static_cast<dlgAlteKlassen&>(d);
+            dlg.btKeinen->click();
+            dlg.tblSchueler->SetRow(3);
+            dlg.tblSchueler->SetCol(1);
+            dlg.tblSchueler_DblClick();
+            dlg.btOK->click();
+        });
+        f().btSAlteKlassen->click();
+    };
     // Taken over a second time, Tom exists twice. The photo taken of him this year is kept
     // beside before last year's replaces it; a photo equal to last year's needs no copy.
     const QString tomNeu = fotos + QStringLiteral("/2006-07/5a/Vogel Tom.bmp");
@@ -125,15 +136,7 @@ TEST_F(AlteKlassen, ZweiSchuelerMitPassbildUebernehmen)
     meldungen.Erwarte(QStringLiteral("Vorhandene Passbilder wurden durch die Passbilder der übernommenen Schüler "
                                      "ersetzt.\r\nDie bisherigen Bilder wurden unverändert aufbewahrt in:\r\n")
                       + tomKopie);
-    dialoge.Modal("dlgAlteKlassen", [&](QDialog& d) {
-        auto& dlg = static_cast<dlgAlteKlassen&>(d);
-        dlg.btKeinen->click();
-        dlg.tblSchueler->SetRow(3);
-        dlg.tblSchueler->SetCol(1);
-        dlg.tblSchueler_DblClick();
-        dlg.btOK->click();
-    });
-    f().btSAlteKlassen->click();
+    tomUebernehmen();
     ASSERT_EQ(AnzahlSchueler, 6);
     EXPECT_EQ(Schueler[5].Name, QStringLiteral("Vogel Tom"));
     EXPECT_EQ(Schueler[5].ID, 10005);
@@ -141,15 +144,7 @@ TEST_F(AlteKlassen, ZweiSchuelerMitPassbildUebernehmen)
     EXPECT_EQ(DateiBytes(tomNeu), QByteArray("Tom"));
     EXPECT_EQ(DateiBytes(tomKopie), QByteArray("Tom 2006"));
 
-    dialoge.Modal("dlgAlteKlassen", [&](QDialog& d) {
-        auto& dlg = static_cast<dlgAlteKlassen&>(d);
-        dlg.btKeinen->click();
-        dlg.tblSchueler->SetRow(3);
-        dlg.tblSchueler->SetCol(1);
-        dlg.tblSchueler_DblClick();
-        dlg.btOK->click();
-    });
-    f().btSAlteKlassen->click();
+    tomUebernehmen();
     ASSERT_EQ(AnzahlSchueler, 7);
     EXPECT_EQ(DateiBytes(tomKopie), QByteArray("Tom 2006"));
     EXPECT_FALSE(QFile::exists(fotos + QStringLiteral("/2006-07/5a/Vogel Tom_err2.bmp")));
