@@ -239,8 +239,12 @@ void frmMain::txtBVorname_Validate(bool&)
 {
     if (!EreignisseAktiv)
         return;
-    // An open phrase edit is stored before the grid is refilled.
-    if (!txtBEingabe2->isHidden())
+    // An open phrase edit is stored before the grid is refilled; a phrase refused for its
+    // length stays in the open editor, which the refill would close.
+    if (!txtBEingabe2->isHidden()) {
         txtBEingabe2_Validate();
+        if (!txtBEingabe2->isHidden())
+            return;
+    }
     FloskelnAnzeigen();
 }

@@ -97,6 +97,9 @@ void tvBFloskel_AfterLabelEdit(bool& Cancel, QString& NewString)
     const Bereichsaenderung a = BereichBenennen(i, NewString);
     if (Abgelehnt(a)) {
         Cancel = true;
+        // A name refused for its length stays in the editor for the teacher to shorten.
+        if (a == Bereichsaenderung::ZuLang)
+            b.LabelEditFortsetzen();
         return;
     }
     if (a == Bereichsaenderung::Keine)

@@ -13,12 +13,50 @@
 #include "mainwindow/frmMain.h"
 #include "platform/Meldung.h"
 #include "platform/steuerelemente/Baumansicht.h"
+#include "platform/steuerelemente/Fokus.h"
 #include "platform/steuerelemente/Grid.h"
 #include "platform/steuerelemente/Tasten.h"
 #include "platform/steuerelemente/TextBox.h"
 
 namespace {
 bool festschreibend = false; // the commit hides the box, which must not commit again
+// A phrase refused for its length waits in the box for the focus to come back; the
+// controls the focus passes through meanwhile must not commit it again.
+bool zurueckholend = false;
+
+// Stores the box's phrase, refills the grid and hides the box. A phrase refused for its
+// length stays in the box, which stays open for the teacher to shorten it: false then.
+bool Festschreiben()
+{
+    if (festschreibend || !Hauptfenster)
+        return true;
+    festschreibend = true;
+    frmMain& f = *Hauptfenster;
+    Grid& g = *f.tblBFloskel;
+    Baumansicht& b = *f.tvBFloskel;
+    const QString text = LeerzeichenAbschneiden(f.txtBEingabe2->Text());
+    const int bereich = b.SelectedItem() >= 1 ? b.SelectedItem() : 1;
+    if (!text.isEmpty()) {
+        const QString allgemein = FloskelVerallgemeinern(text, f.txtBVorname->Text(), f.obBWeiblich->isChecked());
+        const Bereichsaenderung a = FloskelFestschreiben(bereich, g.Row(), allgemein);
+        if (a == Bereichsaenderung::NeuerBereich) {
+            b.SetNodeText(bereich, UnbenannterBereich);
+            b.NodesAdd(Platzhaltername);
+        } else if (a == Bereichsaenderung::ZuVieleBereiche) {
+            MsgBox(MeldungZuVieleBereiche);
+        } else if (a == Bereichsaenderung::ZuVieleFloskeln) {
+            MsgBox(MeldungZuVieleFloskeln);
+        } else if (a == Bereichsaenderung::ZuLang) {
+            MsgBox(MeldungFloskelZuLang);
+            festschreibend = false;
+            return false;
+        }
+    }
+    FloskelnAnzeigen();
+    f.txtBEingabe2->hide();
+    festschreibend = false;
+    return true;
+}
 }
 
 void FloskelBearbeiten()
@@ -66,31 +104,11 @@ void txtBEingabe2_LostFocus()
 
 void txtBEingabe2_Validate()
 {
-    if (festschreibend || !Hauptfenster)
+    if (zurueckholend || Festschreiben())
         return;
-    festschreibend = true;
-    frmMain& f = *Hauptfenster;
-    Grid& g = *f.tblBFloskel;
-    Baumansicht& b = *f.tvBFloskel;
-    const QString text = LeerzeichenAbschneiden(f.txtBEingabe2->Text());
-    const int bereich = b.SelectedItem() >= 1 ? b.SelectedItem() : 1;
-    if (!text.isEmpty()) {
-        const QString allgemein = FloskelVerallgemeinern(text, f.txtBVorname->Text(), f.obBWeiblich->isChecked());
-        const Bereichsaenderung a = FloskelFestschreiben(bereich, g.Row(), allgemein);
-        if (a == Bereichsaenderung::NeuerBereich) {
-            b.SetNodeText(bereich, UnbenannterBereich);
-            b.NodesAdd(Platzhaltername);
-        } else if (a == Bereichsaenderung::ZuVieleBereiche) {
-            MsgBox(MeldungZuVieleBereiche);
-        } else if (a == Bereichsaenderung::ZuVieleFloskeln) {
-            MsgBox(MeldungZuVieleFloskeln);
-        } else if (a == Bereichsaenderung::ZuLang) {
-            MsgBox(MeldungFloskelZuLang);
-        }
-    }
-    FloskelnAnzeigen();
-    f.txtBEingabe2->hide();
-    festschreibend = false;
+    // The focus left the box, or is leaving it: it comes back to the refused phrase.
+    zurueckholend = true;
+    FokusZurueckholen(Hauptfenster->txtBEingabe2, [] { zurueckholend = false; });
 }
 
 void txtBEingabe2_KeyDown(int& KeyCode, int Shift)
@@ -98,17 +116,19 @@ void txtBEingabe2_KeyDown(int& KeyCode, int Shift)
     Grid& g = *Hauptfenster->tblBFloskel;
     if (KeyCode == Taste::Escape) {
         KeyCode = 0;
-        txtBEingabe2_Validate();
-        g.setFocus();
+        if (Festschreiben())
+            g.setFocus();
     } else if (KeyCode == Taste::Hoch && Shift == Umschaltung::Shift && g.Row() != 0) {
         KeyCode = 0;
-        txtBEingabe2_Validate();
-        g.SetRow(g.Row() - 1);
-        g.setFocus();
+        if (Festschreiben()) {
+            g.SetRow(g.Row() - 1);
+            g.setFocus();
+        }
     } else if (KeyCode == Taste::Runter && Shift == Umschaltung::Shift && g.Row() != g.Rows() - 1) {
         KeyCode = 0;
-        txtBEingabe2_Validate();
-        g.SetRow(g.Row() + 1);
-        g.setFocus();
+        if (Festschreiben()) {
+            g.SetRow(g.Row() + 1);
+            g.setFocus();
+        }
     }
 }

@@ -19,7 +19,7 @@ public:
     void setModelData(QWidget* editor, QAbstractItemModel*, const QModelIndex& index) const override
     {
         if (auto* zeile = qobject_cast<QLineEdit*>(editor))
-            baum_->LabelEditBeenden(index, zeile->text());
+            baum_->LabelEditBeenden(index, zeile->text(), zeile);
     }
 
 private:
@@ -140,14 +140,32 @@ bool Baumansicht::edit(const QModelIndex& index, EditTrigger trigger, QEvent* ev
     return QTreeWidget::edit(index, trigger, event);
 }
 
-void Baumansicht::LabelEditBeenden(const QModelIndex& index, QString text)
+void Baumansicht::LabelEditBeenden(const QModelIndex& index, QString text, QWidget* editor)
 {
     const QPersistentModelIndex knotenIndex(index);
     bool Cancel = false;
+    fortsetzen_ = false;
     if (AfterLabelEdit)
         AfterLabelEdit(Cancel, text);
+    if (fortsetzen_) {
+        fortsetzen_ = false;
+        offenBleibt_ = editor;
+        return;
+    }
     if (!Cancel && !text.isEmpty() && knotenIndex.isValid())
         model()->setData(knotenIndex, text);
+}
+
+void Baumansicht::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint)
+{
+    // The delegate closes the editor right after every commit; Escape still closes it.
+    const bool bleibt = editor && editor == offenBleibt_ && hint != QAbstractItemDelegate::RevertModelCache;
+    offenBleibt_ = nullptr;
+    if (bleibt) {
+        FokusZurueckholen(editor);
+        return;
+    }
+    QTreeWidget::closeEditor(editor, hint);
 }
 
 QPoint Baumansicht::aufSteuerelement(const QPoint& viewportPunkt) const

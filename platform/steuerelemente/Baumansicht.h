@@ -2,10 +2,11 @@
 // The tree view of the program's windows, as a flat list of nodes numbered from 1: node
 // texts, bold type, one selected node, a drop-highlight node and a hit test. Node labels
 // are edited in place (F2, or a slow click on the selected node); BeforeLabelEdit may
-// refuse the edit, AfterLabelEdit may change or cancel the new text, and an empty text
-// keeps the old label. Selecting a node by keyboard raises Click as a mouse click does.
-// Mouse positions are in twips of the control; Delete or Backspace typed in the label
-// editor never reach KeyUp.
+// refuse the edit, AfterLabelEdit may change or cancel the new text or keep the edit
+// going, and an empty text keeps the old label. Selecting a node by keyboard raises Click
+// as a mouse click does. Mouse positions are in twips of the control; Delete or Backspace
+// typed in the label editor never reach KeyUp.
+#include <QPointer>
 #include <QTreeWidget>
 #include <functional>
 
@@ -43,8 +44,12 @@ public:
     std::function<void(bool& Cancel)> BeforeLabelEdit;
     std::function<void(bool& Cancel, QString& NewString)> AfterLabelEdit;
 
+    // Called from AfterLabelEdit: the edit goes on. Nothing is taken, and the label editor
+    // stays open holding the text it has, with the focus, however the edit was ended.
+    void LabelEditFortsetzen() { fortsetzen_ = true; }
+
     // Ends a label edit the way the editor does (used by the delegate).
-    void LabelEditBeenden(const QModelIndex& index, QString text);
+    void LabelEditBeenden(const QModelIndex& index, QString text, QWidget* editor = nullptr);
 
 protected:
     bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override;
@@ -55,10 +60,13 @@ protected:
     void mouseReleaseEvent(QMouseEvent* e) override;
     void focusInEvent(QFocusEvent* e) override;
     void focusOutEvent(QFocusEvent* e) override;
+    void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override;
 
 private:
     QTreeWidgetItem* knoten(int index) const;
     QPoint aufSteuerelement(const QPoint& viewportPunkt) const;
     int dropHighlight_ = 0;
     bool gedrueckt_ = false;
+    bool fortsetzen_ = false;
+    QPointer<QWidget> offenBleibt_; // the editor whose edit goes on
 };

@@ -1,8 +1,74 @@
 #include "platform/steuerelemente/Fokus.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QFocusEvent>
+#include <QMouseEvent>
+#include <QTimer>
 #include <QWidget>
+
+namespace {
+// Swallows the click whose press is moving the focus from a refused edit: the press and
+// its release reach no control. Gone after the current event when no press comes; when
+// the release was lost (the message box had the mouse), at the next move without a
+// button or the next press, which pass.
+class KlickSperre : public QObject {
+public:
+    KlickSperre() : QObject(qApp)
+    {
+        qApp->installEventFilter(this);
+        QTimer::singleShot(0, this, [this] {
+            if (!gedrueckt_)
+                beenden();
+        });
+    }
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        // The window passes the platform's events on to its widgets, where they are taken.
+        if (!o->isWidgetType())
+            return false;
+        switch (e->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick:
+            if (gedrueckt_) {
+                beenden();
+                return false;
+            }
+            gedrueckt_ = true;
+            e->accept();
+            return true;
+        case QEvent::MouseMove:
+            if (!gedrueckt_)
+                return false;
+            if (static_cast<QMouseEvent*>(e)->buttons() == Qt::NoButton) {
+                beenden();
+                return false;
+            }
+            e->accept();
+            return true;
+        case QEvent::MouseButtonRelease:
+            if (!gedrueckt_)
+                return false;
+            beenden();
+            e->accept();
+            return true;
+        default:
+            return false;
+        }
+    }
+
+private:
+    void beenden()
+    {
+        qApp->removeEventFilter(this);
+        deleteLater();
+    }
+
+    bool gedrueckt_ = false;
+};
+}
 
 bool FokusGrundZaehlt(Qt::FocusReason grund)
 {
@@ -62,6 +128,19 @@ bool FokusBeobachter::eventFilter(QObject* o, QEvent* e)
             lostFocus();
     }
     return false;
+}
+
+void FokusZurueckholen(QWidget* feld, std::function<void()> danach)
+{
+    QWidget* jetzt = QApplication::focusWidget();
+    if (feld && (!jetzt || (jetzt != feld && !feld->isAncestorOf(jetzt))))
+        new KlickSperre;
+    QTimer::singleShot(0, qApp, [ziel = QPointer<QWidget>(feld), danach = std::move(danach)] {
+        if (ziel && ziel->isVisible() && !ziel->hasFocus())
+            ziel->setFocus(Qt::OtherFocusReason);
+        if (danach)
+            danach();
+    });
 }
 
 void FokusVerschieben(QWidget* ziel)

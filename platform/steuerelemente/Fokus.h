@@ -44,6 +44,12 @@ private:
     bool offen_ = false;
 };
 
+// After an edit in `feld` was refused as it ended: once the current event is done the
+// focus comes back to feld, when it is still shown, and then `danach` runs (also when feld
+// is gone). A mouse click that is taking the focus from feld just now reaches no control,
+// so that it changes nothing the refused edit belongs to.
+void FokusZurueckholen(QWidget* feld, std::function<void()> danach = {});
+
 // Moves the focus to ziel so that a pending edit commits: the Validate of the control
 // that holds the focus in ziel's window runs exactly once, also while that window is not
 // active (after a message box, where setFocus alone sends no focus events).

@@ -191,6 +191,12 @@ TEST_F(Lernbereichsaenderungen, FestschreibenNeuUndGeaendert)
     EXPECT_EQ(FloskelFestschreiben(1, 0, lang), Bereichsaenderung::Keine);
     EXPECT_EQ(FloskelFestschreiben(1, 0, lang.left(MaxFormulierungszeichen)), Bereichsaenderung::Geaendert);
     EXPECT_EQ(Lernbereiche[1].Floskel[1].size(), MaxFormulierungszeichen + 2);
+    // The refused texts shortened to the limit are taken: a new phrase and the name.
+    const QString gekuerzt = lang.left(MaxFormulierungszeichen);
+    EXPECT_EQ(FloskelFestschreiben(1, 1, gekuerzt), Bereichsaenderung::Geaendert);
+    EXPECT_EQ(Floskeln(1).last(), QStringLiteral("o ") + gekuerzt);
+    EXPECT_EQ(BereichBenennen(1, gekuerzt), Bereichsaenderung::Geaendert);
+    EXPECT_EQ(Lernbereiche[1].Name, gekuerzt);
 
     Bibliothek(0);
     EXPECT_EQ(FloskelFestschreiben(1, 0, "erste"), Bereichsaenderung::NeuerBereich);
