@@ -2,10 +2,10 @@
 
 #include <QStringList>
 
-#include "platform/Aufbewahrung.h"
 #include "gradebook/Definitionen.h"
 #include "gradebook/Fehlerlog.h"
 #include "gradebook/Fensterdienste.h"
+#include "platform/Aufbewahrung.h"
 #include "platform/Einstellungen.h"
 #include "platform/Meldung.h"
 #include "platform/Textdatei.h"
