@@ -93,7 +93,7 @@ void tvBFloskel_BeforeLabelEdit(bool& Cancel)
 void tvBFloskel_AfterLabelEdit(bool& Cancel, QString& NewString)
 {
     Baumansicht& b = Baum();
-    const int i = b.SelectedItem();
+    const int i = b.LabelEditNode(); // the node the edit started on, which is the selected one
     const Bereichsaenderung a = BereichBenennen(i, NewString);
     if (Abgelehnt(a)) {
         Cancel = true;

@@ -20,16 +20,26 @@
 
 namespace {
 bool festschreibend = false; // the commit hides the box, which must not commit again
+// A message of the commit is open: a commit that comes meanwhile (a click moving the
+// focus, a key) is the same edit, which the answer to the message decides.
+bool meldungOffen = false;
 // A phrase refused for its length waits in the box for the focus to come back; the
 // controls the focus passes through meanwhile must not commit it again.
 bool zurueckholend = false;
+
+void Melden(const QString& text)
+{
+    meldungOffen = true;
+    MsgBox(text);
+    meldungOffen = false;
+}
 
 // Stores the box's phrase, refills the grid and hides the box. A phrase refused for its
 // length stays in the box, which stays open for the teacher to shorten it: false then.
 bool Festschreiben()
 {
     if (festschreibend || !Hauptfenster)
-        return true;
+        return !meldungOffen;
     festschreibend = true;
     frmMain& f = *Hauptfenster;
     Grid& g = *f.tblBFloskel;
@@ -43,11 +53,11 @@ bool Festschreiben()
             b.SetNodeText(bereich, UnbenannterBereich);
             b.NodesAdd(Platzhaltername);
         } else if (a == Bereichsaenderung::ZuVieleBereiche) {
-            MsgBox(MeldungZuVieleBereiche);
+            Melden(MeldungZuVieleBereiche);
         } else if (a == Bereichsaenderung::ZuVieleFloskeln) {
-            MsgBox(MeldungZuVieleFloskeln);
+            Melden(MeldungZuVieleFloskeln);
         } else if (a == Bereichsaenderung::ZuLang) {
-            MsgBox(MeldungFloskelZuLang);
+            Melden(MeldungFloskelZuLang);
             festschreibend = false;
             return false;
         }
@@ -104,9 +114,10 @@ void txtBEingabe2_LostFocus()
 
 void txtBEingabe2_Validate()
 {
-    if (zurueckholend || Festschreiben())
+    if (zurueckholend || Festschreiben() || zurueckholend)
         return;
-    // The focus left the box, or is leaving it: it comes back to the refused phrase.
+    // The focus left the box, or is leaving it: it comes back to the refused phrase, and
+    // the click that took it acts on nothing.
     zurueckholend = true;
     FokusZurueckholen(Hauptfenster->txtBEingabe2, [] { zurueckholend = false; });
 }

@@ -13,18 +13,50 @@
 #include "platform/steuerelemente/Twips.h"
 
 namespace {
+const char* const TextGesetzt = "lkTextGesetzt";
+
 class Beschriftungseditor : public QStyledItemDelegate {
 public:
     explicit Beschriftungseditor(Baumansicht* baum) : QStyledItemDelegate(baum), baum_(baum) {}
-    void setModelData(QWidget* editor, QAbstractItemModel*, const QModelIndex& index) const override
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
+                          const QModelIndex& index) const override
     {
-        if (auto* zeile = qobject_cast<QLineEdit*>(editor))
-            baum_->LabelEditBeenden(index, zeile->text(), zeile);
+        QWidget* editor = QStyledItemDelegate::createEditor(parent, option, index);
+        baum_->LabelEditBegonnen(editor, index);
+        return editor;
     }
+    // The label is put into the editor once, when it opens: a node's type or text changing
+    // during the edit must not replace what the teacher has typed.
+    void setEditorData(QWidget* editor, const QModelIndex& index) const override
+    {
+        if (editor->property(TextGesetzt).toBool())
+            return;
+        editor->setProperty(TextGesetzt, true);
+        QStyledItemDelegate::setEditorData(editor, index);
+    }
+    // The tree takes the edit itself (Baumansicht::commitData), for the node it started on.
+    void setModelData(QWidget*, QAbstractItemModel*, const QModelIndex&) const override {}
 
 private:
     Baumansicht* baum_;
 };
+
+bool Navigationstaste(int taste)
+{
+    switch (taste) {
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown:
+    case Qt::Key_Home:
+    case Qt::Key_End:
+        return true;
+    default:
+        return false;
+    }
+}
 }
 
 Baumansicht::Baumansicht(const QString& name, QWidget* parent) : QTreeWidget(parent)
@@ -140,24 +172,54 @@ bool Baumansicht::edit(const QModelIndex& index, EditTrigger trigger, QEvent* ev
     return QTreeWidget::edit(index, trigger, event);
 }
 
-void Baumansicht::LabelEditBeenden(const QModelIndex& index, QString text, QWidget* editor)
+int Baumansicht::LabelEditNode() const
 {
-    const QPersistentModelIndex knotenIndex(index);
+    return editor_ && LabelEditing() && knoten_.isValid() ? knoten_.row() + 1 : 0;
+}
+
+void Baumansicht::LabelEditBegonnen(QWidget* editor, const QModelIndex& index)
+{
+    editor_ = editor;
+    knoten_ = index;
+    offenBleibt_ = nullptr;
+}
+
+void Baumansicht::commitData(QWidget* editor)
+{
+    // A commit that arrives while this edit's message is open (the focus leaving the editor
+    // for the box, a click) belongs to the same edit: the answer to the message decides.
+    auto* zeile = qobject_cast<QLineEdit*>(editor);
+    if (festschreibend_ || !zeile || editor != editor_)
+        return;
+    const QPersistentModelIndex knoten = knoten_;
+    const QPointer<QLineEdit> offen(zeile);
+    QAbstractItemDelegate* delegat = itemDelegate();
+    QString text = zeile->text();
     bool Cancel = false;
     fortsetzen_ = false;
+    offenBleibt_ = nullptr;
+    festschreibend_ = true;
+    zeile->removeEventFilter(delegat); // its focus changes during a message commit nothing
     if (AfterLabelEdit)
         AfterLabelEdit(Cancel, text);
-    if (fortsetzen_) {
-        fortsetzen_ = false;
-        offenBleibt_ = editor;
+    festschreibend_ = false;
+    if (offen)
+        offen->installEventFilter(delegat);
+    const bool weiter = fortsetzen_;
+    fortsetzen_ = false;
+    if (weiter) {
+        offenBleibt_ = offen.data();
         return;
     }
-    if (!Cancel && !text.isEmpty() && knotenIndex.isValid())
-        model()->setData(knotenIndex, text);
+    if (!Cancel && !text.isEmpty() && knoten.isValid())
+        model()->setData(knoten, text);
 }
 
 void Baumansicht::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint)
 {
+    // While a commit waits for its message, that commit decides whether the editor closes.
+    if (festschreibend_ && editor && editor == editor_)
+        return;
     // The delegate closes the editor right after every commit; Escape still closes it.
     const bool bleibt = editor && editor == offenBleibt_ && hint != QAbstractItemDelegate::RevertModelCache;
     offenBleibt_ = nullptr;
@@ -177,6 +239,11 @@ QPoint Baumansicht::aufSteuerelement(const QPoint& viewportPunkt) const
 void Baumansicht::keyPressEvent(QKeyEvent* e)
 {
     if (KeyDownVerschluckt(*e, KeyDown)) {
+        e->accept();
+        return;
+    }
+    // Keys the label editor leaves to the tree move no node under the edit.
+    if (LabelEditing() && Navigationstaste(e->key())) {
         e->accept();
         return;
     }
@@ -205,8 +272,29 @@ void Baumansicht::keyReleaseEvent(QKeyEvent* e)
     }
 }
 
+bool Baumansicht::klickWaehrendFestschreiben(QMouseEvent* e)
+{
+    // A click that comes while a label edit's message is open acts on nothing; so do the
+    // moves and the release of a press swallowed then. The next press passes.
+    const bool druck = e->type() == QEvent::MouseButtonPress || e->type() == QEvent::MouseButtonDblClick;
+    if (festschreibend_) {
+        if (druck)
+            klickVerschluckt_ = true;
+    } else if (!klickVerschluckt_ || druck) {
+        klickVerschluckt_ = false;
+        return false;
+    }
+    if (e->type() == QEvent::MouseButtonRelease)
+        klickVerschluckt_ = false;
+    gedrueckt_ = false;
+    e->accept();
+    return true;
+}
+
 void Baumansicht::mousePressEvent(QMouseEvent* e)
 {
+    if (klickWaehrendFestschreiben(e))
+        return;
     gedrueckt_ = e->button() == Qt::LeftButton;
     QTreeWidget::mousePressEvent(e);
     if (MouseDown) {
@@ -217,6 +305,8 @@ void Baumansicht::mousePressEvent(QMouseEvent* e)
 
 void Baumansicht::mouseMoveEvent(QMouseEvent* e)
 {
+    if (klickWaehrendFestschreiben(e))
+        return;
     // No selection follows the held button: the press chose the node.
     if (MouseMove) {
         const QPoint p = aufSteuerelement(e->position().toPoint());
@@ -226,6 +316,8 @@ void Baumansicht::mouseMoveEvent(QMouseEvent* e)
 
 void Baumansicht::mouseReleaseEvent(QMouseEvent* e)
 {
+    if (klickWaehrendFestschreiben(e))
+        return;
     QTreeWidget::mouseReleaseEvent(e);
     if (MouseUp) {
         const QPoint p = aufSteuerelement(e->position().toPoint());
@@ -235,6 +327,13 @@ void Baumansicht::mouseReleaseEvent(QMouseEvent* e)
     gedrueckt_ = false;
     if (klick && Click && itemAt(e->position().toPoint()))
         Click();
+}
+
+void Baumansicht::mouseDoubleClickEvent(QMouseEvent* e)
+{
+    if (klickWaehrendFestschreiben(e))
+        return;
+    QTreeWidget::mouseDoubleClickEvent(e);
 }
 
 void Baumansicht::focusInEvent(QFocusEvent* e)

@@ -3,9 +3,13 @@
 // texts, bold type, one selected node, a drop-highlight node and a hit test. Node labels
 // are edited in place (F2, or a slow click on the selected node); BeforeLabelEdit may
 // refuse the edit, AfterLabelEdit may change or cancel the new text or keep the edit
-// going, and an empty text keeps the old label. Selecting a node by keyboard raises Click
-// as a mouse click does. Mouse positions are in twips of the control; Delete or Backspace
-// typed in the label editor never reach KeyUp.
+// going, and an empty text keeps the old label. An edit belongs to the node it started
+// on: while its editor is open, keys that reach the tree move no node, and while its
+// commit waits for an answer to a message, a click on the tree acts on nothing and a
+// second commit is not taken. Selecting a node by keyboard raises Click as a mouse click
+// does. Mouse positions are in twips of the control; Delete or Backspace typed in the
+// label editor never reach KeyUp.
+#include <QPersistentModelIndex>
 #include <QPointer>
 #include <QTreeWidget>
 #include <functional>
@@ -31,6 +35,7 @@ public:
 
     void StartLabelEdit(); // edits the selected node's label
     bool LabelEditing() const { return state() == QAbstractItemView::EditingState; }
+    int LabelEditNode() const; // the node whose label is being edited, 0 when none
 
     std::function<void()> Click;
     std::function<void(int& KeyAscii)> KeyPress;
@@ -48,8 +53,8 @@ public:
     // stays open holding the text it has, with the focus, however the edit was ended.
     void LabelEditFortsetzen() { fortsetzen_ = true; }
 
-    // Ends a label edit the way the editor does (used by the delegate).
-    void LabelEditBeenden(const QModelIndex& index, QString text, QWidget* editor = nullptr);
+    // The label editor's start: it edits this node (used by the delegate).
+    void LabelEditBegonnen(QWidget* editor, const QModelIndex& index);
 
 protected:
     bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override;
@@ -58,15 +63,22 @@ protected:
     void mousePressEvent(QMouseEvent* e) override;
     void mouseMoveEvent(QMouseEvent* e) override;
     void mouseReleaseEvent(QMouseEvent* e) override;
+    void mouseDoubleClickEvent(QMouseEvent* e) override;
     void focusInEvent(QFocusEvent* e) override;
     void focusOutEvent(QFocusEvent* e) override;
     void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override;
+    void commitData(QWidget* editor) override;
 
 private:
     QTreeWidgetItem* knoten(int index) const;
     QPoint aufSteuerelement(const QPoint& viewportPunkt) const;
+    bool klickWaehrendFestschreiben(QMouseEvent* e);
     int dropHighlight_ = 0;
     bool gedrueckt_ = false;
     bool fortsetzen_ = false;
+    bool festschreibend_ = false; // a commit of the label edit runs (and may show a message)
+    bool klickVerschluckt_ = false; // a press swallowed during that commit: so is its release
+    QPointer<QWidget> editor_;      // the open label editor; gone when Qt deletes it
+    QPersistentModelIndex knoten_;  // the node it edits
     QPointer<QWidget> offenBleibt_; // the editor whose edit goes on
 };

@@ -7,6 +7,7 @@
 //   MeldungsSkript meldungen;
 //   meldungen.Erwarte("Soll die Klasse gelöscht werden?", Antwort::Ja);
 //   meldungen.Erwarte("Datei fehlt!", Antwort::OK, "Warnung:");   // title checked too
+//   meldungen.ErwarteUndTue("Zu lang!", [] { ... });  // input that arrives while it is open
 //   ... run the code ...
 //   meldungen.PruefeAlleGezeigt();   // also done by the destructor
 //   meldungen.Texte();               // every text shown, in order
@@ -50,6 +51,8 @@ public:
     MeldungsSkript& operator=(const MeldungsSkript&) = delete;
 
     void Erwarte(const QString& text, Antwort antwort = Antwort::OK, std::optional<QString> titel = std::nullopt);
+    // The message, answered OK after `waehrend` ran as if the user acted while it was open.
+    void ErwarteUndTue(const QString& text, std::function<void()> waehrend);
     void PruefeAlleGezeigt();
     const std::vector<GezeigteMeldung>& Gezeigt() const { return gezeigt_; }
     QStringList Texte() const;
@@ -59,6 +62,7 @@ private:
         QString text;
         Antwort antwort;
         std::optional<QString> titel;
+        std::function<void()> waehrend{};
     };
     Antwort beantworten(const QString& text, Knoepfe knoepfe, const QString& titel, bool information);
     std::deque<Erwartung> erwartet_;
@@ -192,6 +196,11 @@ inline void MeldungsSkript::Erwarte(const QString& text, Antwort antwort, std::o
     erwartet_.push_back({text, antwort, std::move(titel)});
 }
 
+inline void MeldungsSkript::ErwarteUndTue(const QString& text, std::function<void()> waehrend)
+{
+    erwartet_.push_back({text, Antwort::OK, std::nullopt, std::move(waehrend)});
+}
+
 inline void MeldungsSkript::PruefeAlleGezeigt()
 {
     for (const Erwartung& e : erwartet_)
@@ -228,6 +237,8 @@ inline Antwort MeldungsSkript::beantworten(const QString& text, Knoepfe knoepfe,
                       << ", die geplante Antwort gibt es dort nicht";
         passt = false;
     }
+    if (e.waehrend)
+        e.waehrend();
     return passt ? e.antwort : skript_detail::sichereAntwort(knoepfe);
 }
 
