@@ -1,6 +1,7 @@
 #include "platform/steuerelemente/Fokus.h"
 
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QEvent>
 #include <QFocusEvent>
 #include <QMouseEvent>
@@ -8,8 +9,8 @@
 #include <QWidget>
 
 namespace {
-// Swallows the click whose press is moving the focus from a refused edit: the press and
-// its release reach no control. Gone after the current event when no press comes; when
+// Swallows the click whose press is moving the focus from a refused edit: the press, the
+// context menu a right press asks for, and the release reach no control. Gone after the current event when no press comes; when
 // the release was lost (the message box had the mouse), at the next move without a
 // button or the next press, which pass.
 class KlickSperre : public QObject {
@@ -52,6 +53,11 @@ protected:
             if (!gedrueckt_)
                 return false;
             beenden();
+            e->accept();
+            return true;
+        case QEvent::ContextMenu:
+            if (!gedrueckt_ || static_cast<QContextMenuEvent*>(e)->reason() != QContextMenuEvent::Mouse)
+                return false;
             e->accept();
             return true;
         default:

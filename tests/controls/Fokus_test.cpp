@@ -1,5 +1,6 @@
 // The focus taken back into a field whose edit was refused as the focus left it.
 #include <QLineEdit>
+#include <QWindow>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -59,6 +60,34 @@ TEST(Fokus, DerKlickDerDenFokusNahmErreichtNichts)
     Klicken(f.knopf, f.mitte());
     EXPECT_EQ(f.klicks, 1);
     EXPECT_TRUE(f.knopf->hasFocus());
+}
+
+// A right click comes through the window, which asks the control under it for its context
+// menu right after the press: the press that took the focus opens none either.
+TEST(Fokus, DerRechtsklickDerDenFokusNahmOeffnetKeinKontextmenue)
+{
+    Fenster f;
+    int menues = 0;
+    f.knopf->setContextMenuPolicy(Qt::CustomContextMenu);
+    QObject::connect(f.knopf, &QWidget::customContextMenuRequested, [&] { ++menues; });
+    ASSERT_TRUE(Aktivieren(f.w));
+    auto rechtsklick = [&] {
+        const QPoint p = f.knopf->mapTo(&f.w, f.mitte());
+        for (const QEvent::Type art : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+            QMouseEvent e(art, QPointF(p), QPointF(f.w.mapToGlobal(p)), Qt::RightButton,
+                          art == QEvent::MouseButtonPress ? Qt::RightButton : Qt::NoButton, Qt::NoModifier);
+            QSpontaneKeyEvent::setSpontaneous(&e);
+            qApp->notify(f.w.windowHandle(), &e);
+        }
+    };
+    f.feld->setFocus(Qt::OtherFocusReason);
+    rechtsklick();
+    EXPECT_EQ(menues, 0);
+    QApplication::processEvents();
+    EXPECT_TRUE(f.feld->hasFocus());
+
+    rechtsklick(); // the user's own again
+    EXPECT_EQ(menues, 1);
 }
 
 TEST(Fokus, OhneKlickOderMitVerlorenemLoslassenBleibtKeinKlickGesperrt)
