@@ -40,6 +40,16 @@ bool DieselbeDatei(const QString& a, const QString& b)
                                        std::filesystem::path(QFile::encodeName(b).toStdString()), fehler)
         && !fehler;
 }
+
+// Only a regular file with no other name holds a copy: what a link shows changes with
+// the file it leads to (a backup replaced later), and a link is never written through.
+bool EigeneDatei(const QString& pfad)
+{
+    const std::filesystem::path p(QFile::encodeName(pfad).toStdString());
+    std::error_code fehler;
+    const bool regulaer = std::filesystem::is_regular_file(std::filesystem::symlink_status(p, fehler));
+    return regulaer && !fehler && std::filesystem::hard_link_count(p, fehler) == 1 && !fehler;
+}
 }
 
 Aufbewahrung DateiDanebenBewahren(const QString& Datei, QString& Kopie)
@@ -52,7 +62,7 @@ Aufbewahrung DateiDanebenBewahren(const QString& Datei, QString& Kopie)
         const QString name = KopieName(Datei, n);
         if (QFileInfo::exists(name) || QFileInfo(name).isSymLink()) {
             QByteArray vorhanden;
-            if (DieselbeDatei(Datei, name) || !BytesLesen(name, vorhanden) || vorhanden != bytes)
+            if (!EigeneDatei(name) || DieselbeDatei(Datei, name) || !BytesLesen(name, vorhanden) || vorhanden != bytes)
                 continue;
         } else if (!DateiSchreibenErsetzen(name, bytes)) {
             Kopie = name;

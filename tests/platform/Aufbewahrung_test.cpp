@@ -3,6 +3,9 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+
+#include <unistd.h>
 
 #include <functional>
 
@@ -43,6 +46,21 @@ TEST(Aufbewahrung, NimmtDenErstenFreienOderGleichenNamenUndErsetztNieAndereBytes
         {"Verweis auf die Datei selbst", "N.txt",
          [](const QString& o) { ASSERT_TRUE(QFile::link(o + "/N.txt", o + "/N_err.txt")); }, Aufbewahrung::Bewahrt,
          "N_err2.txt"},
+        {"Verweis auf eine andere Datei mit gleichen Bytes", "N.txt",
+         [](const QString& o) {
+             schreiben(o + "/N.bak", "Inhalt");
+             ASSERT_TRUE(QFile::link(o + "/N.bak", o + "/N_err.txt"));
+         },
+         Aufbewahrung::Bewahrt, "N_err2.txt"},
+        {"harter Verweis mit gleichen Bytes", "N.txt",
+         [](const QString& o) {
+             schreiben(o + "/N.bak", "Inhalt");
+             ASSERT_EQ(::link(QFile::encodeName(o + "/N.bak").constData(), QFile::encodeName(o + "/N_err.txt").constData()), 0);
+         },
+         Aufbewahrung::Bewahrt, "N_err2.txt"},
+        {"verwaister Verweis", "N.txt",
+         [](const QString& o) { ASSERT_TRUE(QFile::link(o + "/fehlt.txt", o + "/N_err.txt")); }, Aufbewahrung::Bewahrt,
+         "N_err2.txt"},
         {"Bild bleibt ein Bild", "Foto.bmp", [](const QString&) {}, Aufbewahrung::Bewahrt, "Foto_err.bmp"},
         {"ohne Endung", "noten", [](const QString&) {}, Aufbewahrung::Bewahrt, "noten_err.txt"},
         {"alle Namen belegt", "N.txt",
@@ -74,6 +92,9 @@ TEST(Aufbewahrung, NimmtDenErstenFreienOderGleichenNamenUndErsetztNieAndereBytes
         // Nothing that was there has other bytes now.
         for (int i = 0; i < dateienVorher.size(); ++i)
             EXPECT_EQ(QString::fromLatin1(inhalt(ordner + u'/' + dateienVorher[i])), inhalteVorher[i]) << dateienVorher[i].toStdString();
+        EXPECT_FALSE(QFile::exists(ordner + "/fehlt.txt")); // nothing written through a link
+        if (fall.ergebnis == Aufbewahrung::Bewahrt)
+            EXPECT_FALSE(QFileInfo(kopie).isSymLink());
     }
     QString kopie;
     EXPECT_EQ(DateiDanebenBewahren(TestDatei("fehlt.txt"), kopie), Aufbewahrung::NichtGelesen);

@@ -134,6 +134,37 @@ TEST_F(SchuelerAufnahme, PassbildWirdKopiert)
     }
 }
 
+// A link at the new place is replaced by the old photo itself; the file it led to keeps
+// its bytes, and what the link showed is kept beside.
+TEST_F(SchuelerAufnahme, PassbildWirdNieDurchEinenVerweisGeschrieben)
+{
+    const QString ordner = fotos + QStringLiteral("/2007-08/6a");
+    const QString ziel = ordner + QStringLiteral("/Adler Anna.bmp");
+    DateiBytesSchreiben(fotos + QStringLiteral("/2006-07/5a/Adler Anna.bmp"), "Annas altes Foto");
+    for (const bool verwaist : {false, true}) {
+        SCOPED_TRACE(verwaist ? "verwaister Verweis" : "Verweis auf Bens Foto");
+        QDir(ordner).removeRecursively();
+        ASSERT_TRUE(QDir().mkpath(ordner));
+        const QString ben = ordner + QStringLiteral("/Berg Ben.bmp");
+        if (!verwaist)
+            DateiBytesSchreiben(ben, "Bens Foto");
+        ASSERT_TRUE(QFile::link(ben, ziel));
+
+        const QString kopie = PassbildUebernehmen(alt(QStringLiteral("Adler Anna"), QStringLiteral("5a")),
+                                                  alt(QStringLiteral("Adler Anna"), QStringLiteral("6a"), QStringLiteral("2007/08")));
+        EXPECT_FALSE(QFileInfo(ziel).isSymLink());
+        EXPECT_EQ(DateiBytes(ziel), QByteArray("Annas altes Foto"));
+        if (verwaist) {
+            EXPECT_FALSE(QFileInfo::exists(ben));
+            EXPECT_TRUE(kopie.isEmpty());
+        } else {
+            EXPECT_EQ(DateiBytes(ben), QByteArray("Bens Foto"));
+            EXPECT_EQ(kopie, ordner + QStringLiteral("/Adler Anna_err.bmp"));
+            EXPECT_EQ(DateiBytes(kopie), QByteArray("Bens Foto"));
+        }
+    }
+}
+
 TEST_F(SchuelerAufnahme, FremdeNamenBleibenImFotoordner)
 {
     // Files an attacker might aim at: beside the database and above the test folder's photos.
