@@ -189,13 +189,8 @@ TEST_F(Reiter4, ZuLangerBereichsnameBleibtImEditor)
         bereich(2, QStringLiteral("Rechnen"), {QStringLiteral("o ***** rechnet sicher.")});
         FloskelbaumFuellen();
         FormulierungenGeaendert = false;
-        b->SetSelectedItem(2);
-        b->Click();
-        b->setFocus();
-        b->StartLabelEdit();
-        editor = beschriftungseditor();
+        editor = beschriftungOeffnen(2, lang);
         ASSERT_NE(editor, nullptr);
-        editor->setText(lang);
         {
             MeldungsSkript m;
             m.Erwarte(MeldungNameZuLang);

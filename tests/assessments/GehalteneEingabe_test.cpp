@@ -73,6 +73,32 @@ protected:
         return DateiBytes(datei);
     }
 
+    // `beenden` ends the edit, which is refused with `meldung` (while that is open, the way's
+    // input comes); then the way's input while the edit is held, with its messages.
+    static void ablehnenUndHalten(const QString& meldung, const Weg& weg, const std::function<void()>& beenden)
+    {
+        {
+            MeldungsSkript m;
+            if (weg.waehrendDerMeldung)
+                m.ErwarteUndTue(meldung, weg.waehrendDerMeldung);
+            else
+                m.Erwarte(meldung);
+            beenden();
+            QApplication::processEvents(); // the label editor commits through a queued call
+            QApplication::processEvents();
+            EXPECT_EQ(m.Gezeigt().size(), 1u);
+        }
+        if (weg.danach) {
+            MeldungsSkript m;
+            for (int i = 0; i < weg.weitereMeldungen; ++i)
+                m.Erwarte(meldung);
+            weg.danach();
+            QApplication::processEvents();
+            QApplication::processEvents();
+            EXPECT_EQ(m.Gezeigt().size(), static_cast<size_t>(weg.weitereMeldungen));
+        }
+    }
+
     int gespeichert_ = 0;
 };
 
@@ -96,33 +122,9 @@ TEST_F(GehalteneEingabe, BereichsnameGehoertDemKnotenAufDemErBegann)
     for (const Weg& weg : wege) {
         SCOPED_TRACE(weg.name);
         bereicheSetzen();
-        b->SetSelectedItem(2);
-        b->Click();
-        b->setFocus();
-        b->StartLabelEdit();
-        editor = beschriftungseditor();
+        editor = beschriftungOeffnen(2, lang);
         ASSERT_NE(editor, nullptr);
-        editor->setText(lang);
-        {
-            MeldungsSkript m;
-            if (weg.waehrendDerMeldung)
-                m.ErwarteUndTue(MeldungNameZuLang, weg.waehrendDerMeldung);
-            else
-                m.Erwarte(MeldungNameZuLang);
-            TasteDruecken(editor, Qt::Key_Return);
-            QApplication::processEvents(); // the editor commits through a queued call
-            QApplication::processEvents();
-            EXPECT_EQ(m.Gezeigt().size(), 1u);
-        }
-        if (weg.danach) {
-            MeldungsSkript m;
-            for (int i = 0; i < weg.weitereMeldungen; ++i)
-                m.Erwarte(MeldungNameZuLang);
-            weg.danach();
-            QApplication::processEvents();
-            QApplication::processEvents();
-            EXPECT_EQ(m.Gezeigt().size(), static_cast<size_t>(weg.weitereMeldungen));
-        }
+        ablehnenUndHalten(MeldungNameZuLang, weg, [&] { TasteDruecken(editor, Qt::Key_Return); });
         if (beschriftungseditor() != editor) {
             ADD_FAILURE() << "Der Beschriftungseditor ist geschlossen.";
             continue;
@@ -179,26 +181,7 @@ TEST_F(GehalteneEingabe, FloskelGehoertDerZeileAufDerSieBegann)
         floskelKlicken(1); // the entry row behind the one phrase of "Rechnen"
         ASSERT_TRUE(f->txtBEingabe2->isVisible());
         f->txtBEingabe2->SetText(lang);
-        {
-            MeldungsSkript m;
-            if (weg.waehrendDerMeldung)
-                m.ErwarteUndTue(MeldungFloskelZuLang, weg.waehrendDerMeldung);
-            else
-                m.Erwarte(MeldungFloskelZuLang);
-            TasteDruecken(editor, Qt::Key_Escape);
-            QApplication::processEvents();
-            QApplication::processEvents();
-            EXPECT_EQ(m.Gezeigt().size(), 1u);
-        }
-        if (weg.danach) {
-            MeldungsSkript m;
-            for (int i = 0; i < weg.weitereMeldungen; ++i)
-                m.Erwarte(MeldungFloskelZuLang);
-            weg.danach();
-            QApplication::processEvents();
-            QApplication::processEvents();
-            EXPECT_EQ(m.Gezeigt().size(), static_cast<size_t>(weg.weitereMeldungen));
-        }
+        ablehnenUndHalten(MeldungFloskelZuLang, weg, [&] { TasteDruecken(editor, Qt::Key_Escape); });
         if (!f->txtBEingabe2->isVisible()) {
             ADD_FAILURE() << "Der Editor ist geschlossen.";
             continue;
@@ -232,13 +215,8 @@ TEST_F(GehalteneEingabe, FloskelGehoertDerZeileAufDerSieBegann)
 TEST_F(GehalteneEingabe, EchteMeldungUeberstehtEingabenWaehrendSieOffenIst)
 {
     const QString lang(MaxFormulierungszeichen + 1, u'z');
-    b->SetSelectedItem(2);
-    b->Click();
-    b->setFocus();
-    b->StartLabelEdit();
-    QLineEdit* editor = beschriftungseditor();
+    QLineEdit* editor = beschriftungOeffnen(2, lang);
     ASSERT_NE(editor, nullptr);
-    editor->setText(lang);
 
     MeldungsHookMitSymbolSetzen({}); // real boxes from here on
     std::set<QMessageBox*> boxen;

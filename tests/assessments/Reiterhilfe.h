@@ -110,6 +110,19 @@ protected:
         return nullptr;
     }
 
+    // The user chooses a node and opens its label editor (F2), which then holds `text`.
+    QLineEdit* beschriftungOeffnen(int knoten, const QString& text)
+    {
+        b->SetSelectedItem(knoten);
+        b->Click();
+        b->setFocus();
+        b->StartLabelEdit();
+        QLineEdit* editor = beschriftungseditor();
+        if (editor)
+            editor->setText(text);
+        return editor;
+    }
+
     frmMain* f = nullptr;
     Grid* t = nullptr;
     Grid* g = nullptr;
