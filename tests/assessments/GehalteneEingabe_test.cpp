@@ -21,7 +21,16 @@ struct Weg {
     std::function<void()> waehrendDerMeldung; // input that comes while the first message is open
     std::function<void()> danach;             // then, while the edit is held
     int weitereMeldungen;                     // messages "danach" brings
+    bool klickGleichNachReturn = false;       // a click comes before Return's queued commit
 };
+
+// What the message box's own event loop does meanwhile: queued calls run, and widgets
+// closed meanwhile are deleted.
+void EreignisschleifeDerMeldung()
+{
+    QApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
 
 class GehalteneEingabe : public Reiter4 {
 protected:
@@ -118,13 +127,20 @@ TEST_F(GehalteneEingabe, BereichsnameGehoertDemKnotenAufDemErBegann)
         {"Klick während der Meldung", [&] { knotenKlicken(3); }, {}, 0},
         {"Runter während der Meldung", taste(Qt::Key_Down), {}, 0},
         {"Return während der Meldung", taste(Qt::Key_Return), {}, 0},
+        // The click's focus change commits first; Return's commit and close run in the
+        // message's loop.
+        {"Return und sofort ein Klick auf einen anderen Lernbereich", EreignisschleifeDerMeldung, {}, 0, true},
     };
     for (const Weg& weg : wege) {
         SCOPED_TRACE(weg.name);
         bereicheSetzen();
         editor = beschriftungOeffnen(2, lang);
         ASSERT_NE(editor, nullptr);
-        ablehnenUndHalten(MeldungNameZuLang, weg, [&] { TasteDruecken(editor, Qt::Key_Return); });
+        ablehnenUndHalten(MeldungNameZuLang, weg, [&] {
+            TasteDruecken(editor, Qt::Key_Return);
+            if (weg.klickGleichNachReturn)
+                knotenKlicken(3);
+        });
         if (beschriftungseditor() != editor) {
             ADD_FAILURE() << "Der Beschriftungseditor ist geschlossen.";
             continue;
@@ -209,9 +225,10 @@ TEST_F(GehalteneEingabe, FloskelGehoertDerZeileAufDerSieBegann)
     }
 }
 
-// With a real message box (closed by a timer), a click on another area and the focus
-// leaving the editor while the box is open neither end the program nor show the message
-// again; the edit is still held on its node afterwards.
+// With a real message box (closed by a timer): Return and at once a click on another area,
+// whose focus change commits before Return's queued commit and close, which then run in the
+// box's loop; meanwhile the focus leaves the editor and another click comes. Nothing ends
+// the program or shows the message again; the edit is still held on its node afterwards.
 TEST_F(GehalteneEingabe, EchteMeldungUeberstehtEingabenWaehrendSieOffenIst)
 {
     const QString lang(MaxFormulierungszeichen + 1, u'z');
@@ -240,6 +257,7 @@ TEST_F(GehalteneEingabe, EchteMeldungUeberstehtEingabenWaehrendSieOffenIst)
     });
     wache.start();
     TasteDruecken(editor, Qt::Key_Return);
+    knotenKlicken(3);
     for (int i = 0; i < 50 && boxen.size() < 2; ++i) {
         QApplication::processEvents();
         QThread::msleep(5);
