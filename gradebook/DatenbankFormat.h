@@ -5,6 +5,8 @@
 #include <QString>
 #include <QStringView>
 
+#include "gradebook/Definitionen.h"
+
 namespace DatenbankFormat {
 
 inline constexpr int MaxFelder = 70;
@@ -26,6 +28,28 @@ inline const QString Parameter = QStringLiteral("[Parameter]");
 inline const QString Sektionen20 =
     QStringLiteral("[Klassen][Fächer][Proben][Schüler][ZSchüler][Noten][Parameter]");
 
+// The column-header lines as the writers write them; [Schüler] continues with the 14
+// titles of the student data fields.
+inline const QString KopfKlassen = QStringLiteral("Jahr\tName");
+inline const QString KopfFaecher = QStringLiteral("ID\tName\tKlasse\tJahr\tGrenzeP\tGrenzeE\tGrenzeM");
+inline const QString KopfProben = QStringLiteral("Probe_ID\tFach_ID\tDatum\tName\tDateiname\tGesamtpunktzahl\t"
+                                                 "NGrenze1\tNGrenze2\tNGrenze3\tNGrenze4\tNGrenze5");
+inline const QString KopfSchuelerAnfang = QStringLiteral("ID\tName\tKlasse\tJahr");
+inline const QString KopfZSchueler = QStringLiteral("Probe_ID\tFach_ID\tName\tPunkte\tNote");
+inline const QString KopfNoten = [] {
+    QString kopf = QStringLiteral("Fach_ID\tSchüler_ID\tTeilnahme\tGesamt1\tGesamt2");
+    for (int k = 1; k <= 30; ++k)
+        kopf += QStringLiteral("\tN") + QString::number(k);
+    for (int k = 1; k <= 20; ++k)
+        kopf += QStringLiteral("\tP") + QString::number(k);
+    return kopf;
+}();
+inline const QString KopfBeurteilungen = QStringLiteral("#Schueler_ID _ Halbjahr#");
+inline const QString KopfParameter = QStringLiteral("AktJahr\tHalbjahreswechsel\tEndjahreswechsel\tGrenznotenBerechnen\t"
+                                                    "GrenznotenPunkteAbstand\tGrenznotenBeruecksichtigen\t"
+                                                    "GrenznotenNotenAbstand\tNotenberechnenMethode\tGewichtungE\t"
+                                                    "GewichtungM");
+
 inline constexpr int FelderKlassen = 2;
 inline constexpr int FelderFaecher = 7;
 inline constexpr int FelderProben = 11;
@@ -33,6 +57,17 @@ inline constexpr int FelderSchueler = 18;
 inline constexpr int FelderZSchueler = 5;
 inline constexpr int FelderNoten = 55;
 inline constexpr int FelderParameter = 10;
+
+// A test slot is written only with content besides its date; slot 0 never.
+inline bool ProbeHatInhalt(const ProbeSatz& p)
+{
+    if (!p.Name.isEmpty() || !p.Dateiname.isEmpty() || !p.Gesamtpunktzahl.isEmpty())
+        return true;
+    for (const Wert& g : p.NGrenze)
+        if (!g.isEmpty())
+            return true;
+    return false;
+}
 
 inline constexpr char16_t Schutzzeichen = u'\u00A0'; // no-break space
 

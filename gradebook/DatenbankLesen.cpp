@@ -47,6 +47,22 @@ Art SektionsArt(QStringView sektion, bool version30)
     return Art::Keine;
 }
 
+// The column-header line the writers write for a section ([Schüler] has its titles).
+const QString& ErwarteterKopf(Art art)
+{
+    static const QString keiner;
+    switch (art) {
+    case Art::Klassen: return F::KopfKlassen;
+    case Art::Faecher: return F::KopfFaecher;
+    case Art::Proben: return F::KopfProben;
+    case Art::ZSchueler: return F::KopfZSchueler;
+    case Art::Noten: return F::KopfNoten;
+    case Art::Beurteilungen: return F::KopfBeurteilungen;
+    case Art::Parameter: return F::KopfParameter;
+    default: return keiner;
+    }
+}
+
 int ErwarteteFelder(Art art)
 {
     switch (art) {
@@ -73,6 +89,9 @@ struct Leser {
     QString sektion;
     QStringView letzte; // the line read last
     int falscheFeldanzahl = 0;
+    // Some line or field of the file is not in the tables as it stands there: passed
+    // over, cut off, or taken as something else. The next save would lose it.
+    bool unvollstaendig = false;
 
     // A damaged file may have a wrong field count on every line: only the first ten
     // are shown one by one, the rest are counted for one closing warning.
@@ -80,6 +99,8 @@ struct Leser {
     {
         if (anzahl == erwartet)
             return;
+        // More fields are cut off; with fewer, the fields may stand at other places.
+        unvollstaendig = true;
         if (++falscheFeldanzahl <= FeldanzahlWarnungenEinzeln)
             FeldanzahlWarnen(erwartet, anzahl, zeile, sektion_);
     }
@@ -133,8 +154,22 @@ struct Felder {
     }
 };
 
-// An integer field by the number rules of Zahlen.h, a fraction rounded half to even.
-int32_t GanzeZahl(QStringView text)
+// An integer field that is not plain digits: by the number rules of Zahlen.h, a
+// fraction rounded half to even (and then gerundet set: the file holds another number).
+[[gnu::noinline]] int32_t GanzeZahlUmgewandelt(QStringView text, bool& gerundet)
+{
+    double zahl = 0;
+    if (!DoubleLesen(text.toString(), zahl) || !std::isfinite(zahl))
+        throw Lesefehler{};
+    const double ganz = std::nearbyint(zahl);
+    if (ganz < double(std::numeric_limits<int32_t>::min()) || ganz > double(std::numeric_limits<int32_t>::max()))
+        throw Lesefehler{};
+    if (ganz != zahl)
+        gerundet = true;
+    return int32_t(ganz);
+}
+
+int32_t GanzeZahl(QStringView text, bool& gerundet)
 {
     // Plain digits, the usual case, without the detour through a double.
     if (!text.isEmpty() && text.size() <= 9) {
@@ -150,13 +185,7 @@ int32_t GanzeZahl(QStringView text)
         if (ziffern)
             return wert;
     }
-    double zahl = 0;
-    if (!DoubleLesen(text.toString(), zahl) || !std::isfinite(zahl))
-        throw Lesefehler{};
-    const double gerundet = std::nearbyint(zahl);
-    if (gerundet < double(std::numeric_limits<int32_t>::min()) || gerundet > double(std::numeric_limits<int32_t>::max()))
-        throw Lesefehler{};
-    return int32_t(gerundet);
+    return GanzeZahlUmgewandelt(text, gerundet);
 }
 
 float Single(QStringView text)
@@ -176,6 +205,31 @@ bool IdVergleichbar(QStringView text, int32_t& id)
         return false;
     id = int32_t(zahl);
     return true;
+}
+
+// A flag is read as false unless it says true; a word that is neither is taken as false.
+bool IstWahrheitswort(QStringView text)
+{
+    for (const char16_t* wort : {u"WAHR", u"TRUE", u"FALSCH", u"FALSE"})
+        if (text.compare(QStringView(wort), Qt::CaseInsensitive) == 0)
+            return true;
+    return false;
+}
+
+// The slot as a [Proben] line gives it.
+bool ProbeGleich(const ProbeSatz& p, const Felder& f)
+{
+    if (p.Datum != f(3) || p.Name != f(4) || p.Dateiname != f(5) || p.Gesamtpunktzahl != f(6))
+        return false;
+    for (int k = 0; k < 5; ++k)
+        if (p.NGrenze[k] != f(7 + k))
+            return false;
+    return true;
+}
+
+bool ProbeBelegt(const ProbeSatz& p)
+{
+    return !p.Datum.isEmpty() || F::ProbeHatInhalt(p);
 }
 
 int Nachschlagen(const std::unordered_map<int32_t, int>& index, int32_t id)
@@ -271,6 +325,9 @@ public:
             return false;
         }
         version30 = version == F::Version30;
+        // Only the version counts; anything else on line 1 is not written again.
+        if (zeile1.size() != 21 || zeile1[16] != u' ' || zeile1[20] != u']')
+            l.unvollstaendig = true;
 
         AnzahlSchueler = 0;
         AnzahlKlassen = 0;
@@ -295,6 +352,8 @@ public:
             const int erwartet = ErwarteteFelder(art);
             if (erwartet != 0)
                 l.FeldanzahlPruefen(erwartet, felder.anzahl, l.sektionsZeile, l.sektion);
+            else
+                l.unvollstaendig = true; // before the first section or in one not known: passed over
             Datensatz();
         }
         l.FeldanzahlAbschliessen();
@@ -317,18 +376,38 @@ private:
     {
         l.sektion = zeile.toString();
         art = SektionsArt(zeile, version30);
+        if (art == Art::Keine)
+            l.unvollstaendig = true; // its lines are passed over (in 2.0 also after an empty line)
+        schluesselInSektion = false;
         l.sektionsZeile = 0;
         ++l.dateiZeile;
         if (l.Ende())
             return;
         const QStringView kopf = l.Lesen();
-        if (art != Art::Schueler)
-            return;
+        if (art == Art::Schueler)
+            SchuelerKopf(kopf);
+        else if (art != Art::Keine && kopf != ErwarteterKopf(art))
+            l.unvollstaendig = true; // a missing header takes the first record with it
+    }
+
+    void SchuelerKopf(QStringView kopf)
+    {
         felder.Teilen(kopf);
         l.FeldanzahlPruefen(F::FelderSchueler, felder.anzahl, 0, F::Schueler);
-        for (int k = 1; k <= 14; ++k)
-            Parameter.SchuelerdatenTitel[k] = felder.Text(k + 4);
+        const qsizetype n = F::KopfSchuelerAnfang.size();
+        if (!kopf.startsWith(F::KopfSchuelerAnfang) || kopf.size() <= n || kopf[n] != u'\t')
+            l.unvollstaendig = true;
+        for (int k = 1; k <= 14; ++k) {
+            QString titel = felder.Text(k + 4);
+            // A later header's titles replace those of an earlier one.
+            if (titelGelesen && titel != Parameter.SchuelerdatenTitel[k])
+                l.unvollstaendig = true;
+            Parameter.SchuelerdatenTitel[k] = std::move(titel);
+        }
+        titelGelesen = true;
     }
+
+    int32_t Zahl(QStringView text) { return GanzeZahl(text, l.unvollstaendig); }
 
     void Datensatz()
     {
@@ -343,7 +422,7 @@ private:
         }
         case Art::Faecher: {
             FachSatz s; // all 21 test slots empty
-            s.ID = GanzeZahl(f(1));
+            s.ID = Zahl(f(1));
             s.Name = f.Text(2);
             s.Klasse = f.Text(3);
             s.Jahr = f.Text(4);
@@ -361,23 +440,31 @@ private:
         case Art::Proben: {
             int32_t id = 0;
             const int fach = IdVergleichbar(f(2), id) ? Nachschlagen(fachIndex, id) : -1;
-            if (fach < 0)
+            if (fach < 0) {
+                l.unvollstaendig = true; // a test of no subject read: passed over
                 return;
-            const int32_t slot = GanzeZahl(f(1));
+            }
+            const int32_t slot = Zahl(f(1));
             if (slot < 0 || slot > 20)
                 throw Lesefehler{};
             ProbeSatz& p = Faecher[fach].Probe[slot];
+            // A second line for the slot replaces the first.
+            if (ProbeBelegt(p) && !ProbeGleich(p, f))
+                l.unvollstaendig = true;
             p.Datum = f.Text(3);
             p.Name = f.Text(4);
             p.Dateiname = f.Text(5);
             p.Gesamtpunktzahl = f.Text(6);
             for (int k = 0; k < 5; ++k)
                 p.NGrenze[k] = f.Text(7 + k);
+            // Slot 0 and a slot holding only a date are never written.
+            if (slot == 0 ? ProbeBelegt(p) : (!F::ProbeHatInhalt(p) && !p.Datum.isEmpty()))
+                l.unvollstaendig = true;
             break;
         }
         case Art::Schueler: {
             SchuelerSatz s; // all twelve assessments empty
-            s.ID = GanzeZahl(f(1));
+            s.ID = Zahl(f(1));
             s.Name = f.Text(2);
             s.Klasse = f.Text(3);
             s.Jahr = f.Text(4);
@@ -393,8 +480,8 @@ private:
         }
         case Art::ZSchueler: {
             ZSchuelerSatz z;
-            z.Probe_ID = GanzeZahl(f(1));
-            z.Fach_ID = GanzeZahl(f(2));
+            z.Probe_ID = Zahl(f(1));
+            z.Fach_ID = Zahl(f(2));
             z.Name = f.Text(3);
             z.Punkte = f.Text(4);
             z.Note = f.Text(5);
@@ -403,10 +490,13 @@ private:
         }
         case Art::Noten: {
             NotenSatz n;
-            n.Fach_ID = GanzeZahl(f(1));
-            n.Schueler_ID = GanzeZahl(f(2));
+            n.Fach_ID = Zahl(f(1));
+            n.Schueler_ID = Zahl(f(2));
             const QStringView teilnahme = f(3);
-            n.Teilnahme = (teilnahme == u"1" || teilnahme == u"ja") ? QStringLiteral("ja") : QStringLiteral("nein");
+            const bool ja = teilnahme == u"1" || teilnahme == u"ja";
+            if (!ja && teilnahme != u"nein")
+                l.unvollstaendig = true; // another text is taken as "nein"
+            n.Teilnahme = ja ? QStringLiteral("ja") : QStringLiteral("nein");
             n.Gesamt1 = f.Text(4);
             n.Gesamt2 = f.Text(5);
             for (int k = 1; k <= 30; ++k)
@@ -417,6 +507,14 @@ private:
             break;
         }
         case Art::Parameter: {
+            // A second line replaces the first; a flag that is no word for true or
+            // false is taken as false.
+            if (parameterGelesen && l.letzte != parameterZeile)
+                l.unvollstaendig = true;
+            parameterZeile = l.letzte.toString();
+            parameterGelesen = true;
+            if (!IstWahrheitswort(f(4)) || !IstWahrheitswort(f(6)))
+                l.unvollstaendig = true;
             ParameterSatz& p = Parameter;
             p.AktJahr = f.Text(1);
             p.Halbjahreswechsel = f.Text(2);
@@ -453,11 +551,19 @@ private:
                 idText = z.mid(1, 5);
                 slotText = z.size() > 8 ? z.mid(7, z.size() - 8) : QStringView();
             }
-            const int32_t id = GanzeZahl(idText);
-            beurteilungSlot = int64_t(GanzeZahl(slotText)) - 1;
+            const int32_t id = Zahl(idText);
+            beurteilungSlot = int64_t(Zahl(slotText)) - 1;
             beurteilungSchueler = Nachschlagen(schuelerIndex, id);
+            schluesselInSektion = true;
+            // The text of a student not read is passed over; a key of no slot has none.
+            if (beurteilungSchueler < 0 || beurteilungSlot < 0 || beurteilungSlot > 11)
+                l.unvollstaendig = true;
             return;
         }
+        // Text before the section's first key line is passed over, or joins the text of
+        // the last key of an earlier section.
+        if (!schluesselInSektion)
+            l.unvollstaendig = true;
         if (beurteilungSchueler < 0)
             return; // a student not read, or no key line yet
         if (beurteilungSlot < 0 || beurteilungSlot > 11)
@@ -485,6 +591,10 @@ private:
     std::unordered_map<int32_t, int> schuelerIndex;
     int beurteilungSchueler = -1;
     int64_t beurteilungSlot = 0;
+    bool schluesselInSektion = false;
+    bool titelGelesen = false;
+    bool parameterGelesen = false;
+    QString parameterZeile;
 };
 
 } // namespace
@@ -555,7 +665,9 @@ bool DatenbankLesenAusText(const QString& Datei, const QString* text)
             DatenbankNeu();
         }
     }
-    if (ergebnis)
+    if (ergebnis && l.unvollstaendig)
+        UnvollstaendigeDateiMerken(Datei);
+    else if (ergebnis)
         UnvollstaendigeDateiVergessen(Datei);
     Dienste().JahrgangWaehlen(Parameter.AktJahr);
     return ergebnis;
@@ -633,7 +745,7 @@ bool AlteSchuelerLesenAusText(const QString& Datei, const QString* text)
                 continue;
             l.FeldanzahlPruefen(F::FelderSchueler, f.anzahl, l.sektionsZeile, F::Schueler);
             SchuelerSatz s;
-            s.ID = GanzeZahl(f(1));
+            s.ID = GanzeZahl(f(1), l.unvollstaendig); // only the database reader marks
             s.Name = f.Text(2);
             s.Klasse = f.Text(3);
             s.Jahr = f.Text(4);

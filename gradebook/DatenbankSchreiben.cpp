@@ -63,16 +63,6 @@ private:
     bool erstes = true;
 };
 
-bool ProbeHatInhalt(const ProbeSatz& p)
-{
-    if (!p.Name.isEmpty() || !p.Dateiname.isEmpty() || !p.Gesamtpunktzahl.isEmpty())
-        return true;
-    for (const Wert& g : p.NGrenze)
-        if (!g.isEmpty())
-            return true;
-    return false; // a date alone does not count
-}
-
 // Splits an assessment at CR LF, CR, LF, U+2028 and U+2029; k breaks give k + 1 lines.
 void BeurteilungAnhaengen(Ausgabe& aus, const QString& text)
 {
@@ -114,25 +104,24 @@ QByteArray DatenbankBytes(bool version30)
     z.Zeile(QString(F::Kennung + u' ' + (version30 ? F::Version30 : F::Version20) + u']'));
 
     z.Zeile(F::Klassen);
-    z.Zeile(u"Jahr\tName");
+    z.Zeile(F::KopfKlassen);
     for (int i = 0; i < AnzahlKlassen; ++i)
         (z << Klassen[i].Jahr << Klassen[i].Name).Ende();
 
     z.Zeile(F::Faecher);
-    z.Zeile(u"ID\tName\tKlasse\tJahr\tGrenzeP\tGrenzeE\tGrenzeM");
+    z.Zeile(F::KopfFaecher);
     for (int i = 0; i < AnzahlFaecher; ++i) {
         const FachSatz& f = Faecher[i];
         (z << f.ID << f.Name << f.Klasse << f.Jahr << f.GrenzeP << f.GrenzeE << f.GrenzeM).Ende();
     }
 
     z.Zeile(F::Proben);
-    z.Zeile(u"Probe_ID\tFach_ID\tDatum\tName\tDateiname\tGesamtpunktzahl\t"
-            u"NGrenze1\tNGrenze2\tNGrenze3\tNGrenze4\tNGrenze5");
+    z.Zeile(F::KopfProben);
     for (int i = 0; i < AnzahlFaecher; ++i) {
         const FachSatz& f = Faecher[i];
         for (int32_t j = 1; j <= 20; ++j) {
             const ProbeSatz& p = f.Probe[j];
-            if (!ProbeHatInhalt(p))
+            if (!F::ProbeHatInhalt(p))
                 continue;
             z << j << f.ID << p.Datum << p.Name << p.Dateiname << p.Gesamtpunktzahl;
             for (const Wert& g : p.NGrenze)
@@ -155,21 +144,14 @@ QByteArray DatenbankBytes(bool version30)
     }
 
     z.Zeile(F::ZSchueler);
-    z.Zeile(u"Probe_ID\tFach_ID\tName\tPunkte\tNote");
+    z.Zeile(F::KopfZSchueler);
     for (int i = 0; i < AnzahlZSchueler; ++i) {
         const ZSchuelerSatz& s = ZSchueler[i];
         (z << s.Probe_ID << s.Fach_ID << s.Name << s.Punkte << s.Note).Ende();
     }
 
     z.Zeile(F::Noten);
-    {
-        QString kopf = QStringLiteral("Fach_ID\tSchüler_ID\tTeilnahme\tGesamt1\tGesamt2");
-        for (int k = 1; k <= 30; ++k)
-            kopf += QStringLiteral("\tN") + QString::number(k);
-        for (int k = 1; k <= 20; ++k)
-            kopf += QStringLiteral("\tP") + QString::number(k);
-        z.Zeile(kopf);
-    }
+    z.Zeile(F::KopfNoten);
     for (int i = 0; i < AnzahlNoten; ++i) {
         const NotenSatz& n = Noten[i];
         z << n.Fach_ID << n.Schueler_ID << n.Teilnahme << n.Gesamt1 << n.Gesamt2;
@@ -182,7 +164,7 @@ QByteArray DatenbankBytes(bool version30)
 
     if (version30) {
         z.Zeile(F::Beurteilungen);
-        z.Zeile(u"#Schueler_ID _ Halbjahr#");
+        z.Zeile(F::KopfBeurteilungen);
         for (int i = 0; i < AnzahlSchueler; ++i) {
             const SchuelerSatz& s = Schueler[i];
             for (int slot = 0; slot < 12; ++slot) {
@@ -200,9 +182,7 @@ QByteArray DatenbankBytes(bool version30)
     }
 
     z.Zeile(F::Parameter);
-    z.Zeile(u"AktJahr\tHalbjahreswechsel\tEndjahreswechsel\tGrenznotenBerechnen\t"
-            u"GrenznotenPunkteAbstand\tGrenznotenBeruecksichtigen\tGrenznotenNotenAbstand\t"
-            u"NotenberechnenMethode\tGewichtungE\tGewichtungM");
+    z.Zeile(F::KopfParameter);
     const ParameterSatz& p = Parameter;
     (z << p.AktJahr << p.Halbjahreswechsel << p.Endjahreswechsel << WahrheitText(p.GrenznotenBerechnen)
        << SingleText(p.GrenznotenPunkteAbstand) << WahrheitText(p.GrenznotenBeruecksichtigen)

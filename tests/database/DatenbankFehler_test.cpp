@@ -17,21 +17,6 @@ using Lesefehler = DatenbankTest;
 
 const QByteArray ParameterZeile = "2006/07\t24.02.\t12.09.\tWahr\t0,5\tFalsch\t0,3\t1\t1\t0,5";
 
-QString Warnung(int zeile, const QString& sektion, int anzahl, int erwartet)
-{
-    return QStringLiteral("Die Anzahl der Daten in der %1.ten Zeile der Sektion %2 stimmt nicht!\r"
-                          "Es sind %3 statt %4 Einträge in der Datenbank\r\r"
-                          "Die Daten sind möglicherweise defekt und können ein Fehlverhalten des Programms "
-                          "verursachen!\r"
-                          "Es wird empfohlen, die Daten unter anderem Namen abzuspeichern!\r"
-                          "Funktioniert das Programm trotzdem nicht mehr einwandfrei, wird empfohlen, \r"
-                          "sich mit dem Author in Verbindung zu setzen!")
-        .arg(zeile)
-        .arg(sektion)
-        .arg(anzahl)
-        .arg(erwartet);
-}
-
 // What the tables hold after the failure.
 enum class Danach {
     Unveraendert,  // line 1 failed: the previous tables stay, untitled, default parameters

@@ -186,6 +186,22 @@ inline QByteArray KanonischeDatei()
     });
 }
 
+// The warning for a line with the wrong number of fields.
+inline QString Warnung(int zeile, const QString& sektion, int anzahl, int erwartet)
+{
+    return QStringLiteral("Die Anzahl der Daten in der %1.ten Zeile der Sektion %2 stimmt nicht!\r"
+                          "Es sind %3 statt %4 Einträge in der Datenbank\r\r"
+                          "Die Daten sind möglicherweise defekt und können ein Fehlverhalten des Programms "
+                          "verursachen!\r"
+                          "Es wird empfohlen, die Daten unter anderem Namen abzuspeichern!\r"
+                          "Funktioniert das Programm trotzdem nicht mehr einwandfrei, wird empfohlen, \r"
+                          "sich mit dem Author in Verbindung zu setzen!")
+        .arg(zeile)
+        .arg(sektion)
+        .arg(anzahl)
+        .arg(erwartet);
+}
+
 // The reader's report of a line it could not read.
 inline QString Bericht(const QString& pfad, int dateiZeile, int sektionsZeile, const QString& sektion,
                        const QString& zeile, const QString& trenner = QStringLiteral("\r\n"), bool mitKopf = true)
