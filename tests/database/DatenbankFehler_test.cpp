@@ -361,8 +361,9 @@ TEST_F(Lesefehler, TeilweiseGeleseneDateiBleibtVorDemSpeichernDanebenErhalten)
         EXPECT_FALSE(DatenGeaendert);
         EXPECT_TRUE(BytesLesen(ProgrammDatei(QStringLiteral("Fehlermeldungen.txt")))
                         .contains("war nicht vollst\xE4ndig eingelesen worden!"));
-        if (fall.weg == Weg::AeltereKopie)
+        if (fall.weg == Weg::AeltereKopie) {
             EXPECT_EQ(BytesLesen(TestDatei(QStringLiteral("N_err.txt"))), "eine ältere Kopie");
+        }
 
         // The file holds the tables now: a second save keeps nothing more.
         const QByteArray gespeichert = BytesLesen(pfad);
