@@ -2,6 +2,8 @@
 
 #include <QStringList>
 
+#include <algorithm>
+
 #include "gradebook/Definitionen.h"
 #include "gradebook/Fehlerlog.h"
 #include "gradebook/Fensterdienste.h"
@@ -40,8 +42,24 @@ bool IstBereichszeile(const QString& Zeile)
     return Zeile.size() >= 2 && Zeile.front() == QLatin1Char('[') && Zeile.back() == QLatin1Char(']');
 }
 
-bool Einlesen(const QString& Datei, bool Hinzufuegen)
+// A character that the writer turns into a blank (EinzeiligMachen): a TAB, or a line or
+// paragraph separator read from its "&#8232;" form. CR and LF end the line before.
+bool WirdLeerzeichen(QChar c)
 {
+    return c == QLatin1Char('\t') || c == QChar(0x2028) || c == QChar(0x2029);
+}
+
+bool WirdGeschriebenWieGelesen(const QString& Zeile)
+{
+    return std::none_of(Zeile.cbegin(), Zeile.cend(), WirdLeerzeichen);
+}
+
+// Ganz: every line was taken as what it is and is written back as read. Not so after a
+// header with more than the writer's words (the writer puts its own in their place) or a
+// line with a character that the writer turns into a blank.
+bool Einlesen(const QString& Datei, bool Hinzufuegen, bool& Ganz)
+{
+    Ganz = false;
     if (Hinzufuegen) {
         FormulierungenGeaendert = true;
     } else {
@@ -75,6 +93,8 @@ bool Einlesen(const QString& Datei, bool Hinzufuegen)
         return false;
     }
 
+    Ganz = Kopf == Kopfzeile;
+
     // Phrases belong to an area of this file; in an appending read they must not slip
     // into the last area that was already loaded.
     bool BereichGelesen = false;
@@ -86,6 +106,8 @@ bool Einlesen(const QString& Datei, bool Hinzufuegen)
             FehlerberichtMelden(Datei, Zeilennummer, Zeile.left(FehlerzeileAngezeigt) + QStringLiteral(" …"));
             return false;
         }
+        if (Ganz && !WirdGeschriebenWieGelesen(Zeile))
+            Ganz = false;
         if (IstBereichszeile(Zeile)) {
             if (AnzahlLernbereiche >= MaxLernbereiche) {
                 FehlerberichtMelden(Datei, Zeilennummer, Zeile);
@@ -127,15 +149,17 @@ bool Einlesen(const QString& Datei, bool Hinzufuegen)
 
 bool FormulierungenLesen(const QString& Datei, bool Hinzufuegen)
 {
-    const bool ganz = Einlesen(Datei, Hinzufuegen);
-    // The library may hold a part of the file it replaced, and a save must not cut the rest.
+    bool ganz = false;
+    const bool gelesen = Einlesen(Datei, Hinzufuegen, ganz);
+    // The library may hold a part of the file it replaced, or not every line as it stands
+    // there, and a save must not cut the rest.
     if (!Hinzufuegen) {
-        if (ganz)
+        if (gelesen && ganz)
             UnvollstaendigeDateiVergessen(Datei);
         else
             UnvollstaendigeDateiMerken(Datei);
     }
-    return ganz;
+    return gelesen;
 }
 
 bool FormulierungenSpeichern(const QString& Datei)
@@ -196,8 +220,7 @@ QString EinzeiligMachen(QString Text)
 {
     Text.replace(CrLf, QStringLiteral(" "));
     for (QChar& c : Text) {
-        if (c == QLatin1Char('\r') || c == QLatin1Char('\n') || c == QLatin1Char('\t') || c == QChar(0x2028)
-            || c == QChar(0x2029))
+        if (c == QLatin1Char('\r') || c == QLatin1Char('\n') || WirdLeerzeichen(c))
             c = QLatin1Char(' ');
     }
     return Text;
