@@ -134,25 +134,29 @@ std::optional<Abschnitt> abschnittszeile(const QString& zeile, QStringView kern)
     return std::nullopt;
 }
 
-// Fields that follow those a section uses (blanks and TABs at the end of the line aside).
-bool ueberzaehligeFelder(QStringView kern, int benutzt)
+// Fields that follow those a section uses, other than the empty ones or blanks a
+// spreadsheet pads a line with.
+bool ueberzaehligeFelder(const QStringList& felder, int benutzt)
 {
-    return kern.count(QLatin1Char('\t')) >= benutzt;
+    for (qsizetype i = benutzt; i < felder.size(); ++i)
+        if (!ohneLeerraumAmEnde(felder.at(i)).isEmpty())
+            return true;
+    return false;
 }
 
 // Reads the line into the tables as the format says; false when the line, or a field of
 // it, has no place there or is taken as something it is not, so that the next write
 // would lose it.
-bool datenzeileLesen(Abschnitt abschnitt, const QString& zeile, QStringView kern, Gelesen& gelesen)
+bool datenzeileLesen(Abschnitt abschnitt, const QString& zeile, Gelesen& gelesen)
 {
     if (abschnitt == Abschnitt::Keiner || abschnitt == Abschnitt::Fremd)
         return false;
     const QStringList felder = zeile.split(QLatin1Char('\t'));
     switch (abschnitt) {
     case Abschnitt::Eigene:
-        return prozentZeileLesen(EigeneVerteilung, gelesen.zeileEigene, felder) && !ueberzaehligeFelder(kern, 6);
+        return prozentZeileLesen(EigeneVerteilung, gelesen.zeileEigene, felder) && !ueberzaehligeFelder(felder, 6);
     case Abschnitt::Gauss:
-        return prozentZeileLesen(GaussVerteilung, gelesen.zeileGauss, felder) && !ueberzaehligeFelder(kern, 6);
+        return prozentZeileLesen(GaussVerteilung, gelesen.zeileGauss, felder) && !ueberzaehligeFelder(felder, 6);
     case Abschnitt::BLLV: {
         const int p = IntegerWert(feld(felder, 1));
         if (p < 10 || p > 200)
@@ -160,7 +164,7 @@ bool datenzeileLesen(Abschnitt abschnitt, const QString& zeile, QStringView kern
         for (int k = 0; k < 5; ++k)
             BLLVVerteilung[p][k] = SingleWert(feld(felder, k + 2));
         const bool erste = !std::exchange(gelesen.bllv[p], true);
-        return erste && nummerWieGeschrieben(felder.at(0)) && !ueberzaehligeFelder(kern, 6);
+        return erste && nummerWieGeschrieben(felder.at(0)) && !ueberzaehligeFelder(felder, 6);
     }
     case Abschnitt::Namen: {
         const int k = IntegerWert(feld(felder, 1));
@@ -169,7 +173,7 @@ bool datenzeileLesen(Abschnitt abschnitt, const QString& zeile, QStringView kern
         Parameter.Probenbezeichnung[k] = feld(felder, 2);
         Parameter.ExtemporalenBezeichnung[k] = feld(felder, 3);
         const bool erste = !std::exchange(gelesen.namen[k], true);
-        return erste && nummerWieGeschrieben(felder.at(0)) && !ueberzaehligeFelder(kern, 3);
+        return erste && nummerWieGeschrieben(felder.at(0)) && !ueberzaehligeFelder(felder, 3);
     }
     case Abschnitt::Keiner:
     case Abschnitt::Fremd:
@@ -241,7 +245,7 @@ void ParameterDateiLesen()
             ganz = ganz && abschnitt != Abschnitt::Fremd;
             continue;
         }
-        if (!datenzeileLesen(abschnitt, zeile, kern, gelesen))
+        if (!datenzeileLesen(abschnitt, zeile, gelesen))
             ganz = false;
     }
     if (ganz)
