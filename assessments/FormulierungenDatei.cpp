@@ -2,7 +2,9 @@
 
 #include <QStringList>
 
-#include <algorithm>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "gradebook/Definitionen.h"
 #include "gradebook/Fehlerlog.h"
@@ -44,14 +46,34 @@ bool IstBereichszeile(const QString& Zeile)
 
 // A character that the writer turns into a blank (EinzeiligMachen): a TAB, or a line or
 // paragraph separator read from its "&#8232;" form. CR and LF end the line before.
-bool WirdLeerzeichen(QChar c)
+bool WirdLeerzeichen(char16_t c)
 {
-    return c == QLatin1Char('\t') || c == QChar(0x2028) || c == QChar(0x2029);
+    return c == u'\t' || (c & 0xFFFE) == 0x2028;
 }
 
-bool WirdGeschriebenWieGelesen(const QString& Zeile)
+// Every line of a library passes here: eight characters at a time where the processor
+// allows, so that the check costs the reader next to nothing.
+bool WirdGeschriebenWieGelesen(QStringView Zeile)
 {
-    return std::none_of(Zeile.cbegin(), Zeile.cend(), WirdLeerzeichen);
+    const char16_t* z = Zeile.utf16();
+    const qsizetype n = Zeile.size();
+    qsizetype i = 0;
+#if defined(__SSE2__)
+    const __m128i tab = _mm_set1_epi16(u'\t');
+    const __m128i trenner = _mm_set1_epi16(0x2028);
+    const __m128i ohneBit0 = _mm_set1_epi16(short(0xFFFE));
+    for (; i + 8 <= n; i += 8) {
+        const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(z + i));
+        const __m128i treffer =
+            _mm_or_si128(_mm_cmpeq_epi16(x, tab), _mm_cmpeq_epi16(_mm_and_si128(x, ohneBit0), trenner));
+        if (_mm_movemask_epi8(treffer) != 0)
+            return false;
+    }
+#endif
+    for (; i < n; ++i)
+        if (WirdLeerzeichen(z[i]))
+            return false;
+    return true;
 }
 
 // Ganz: every line was taken as what it is and is written back as read. Not so after a
@@ -220,7 +242,7 @@ QString EinzeiligMachen(QString Text)
 {
     Text.replace(CrLf, QStringLiteral(" "));
     for (QChar& c : Text) {
-        if (c == QLatin1Char('\r') || c == QLatin1Char('\n') || WirdLeerzeichen(c))
+        if (c == QLatin1Char('\r') || c == QLatin1Char('\n') || WirdLeerzeichen(c.unicode()))
             c = QLatin1Char(' ');
     }
     return Text;
