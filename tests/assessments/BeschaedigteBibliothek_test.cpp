@@ -17,12 +17,9 @@
 #include "platform/Aufbewahrung.h"
 #include "platform/Einstellungen.h"
 #include "platform/Programmordner.h"
-
-#include <ostream>
-#include <vector>
+#include "ui/FormulierungenTesthilfe.h"
 
 namespace {
-const QByteArray Kopf = "[Beurteilungsvorlagen f\xFCr Leistungskontor 3.0]\r\n";
 
 QByteArray Floskeln(int anzahl)
 {
@@ -176,34 +173,6 @@ TEST_F(BeschaedigteBibliothek, SpeichernBewahrtDieGanzeDateiDaneben)
     }
 }
 
-struct Bereich {
-    QString name;
-    QStringList floskeln;
-    bool operator==(const Bereich&) const = default;
-};
-
-void PrintTo(const Bereich& b, std::ostream* os)
-{
-    *os << "[" << b.name.toStdString() << "] " << b.floskeln.join(QStringLiteral(" | ")).toStdString();
-}
-
-std::vector<Bereich> Bibliothek()
-{
-    std::vector<Bereich> bereiche;
-    for (int i = 1; i <= AnzahlLernbereiche; ++i) {
-        Bereich b{Lernbereiche[i].Name, {}};
-        for (int k = 1; k <= Lernbereiche[i].Anzahl; ++k)
-            b.floskeln << Lernbereiche[i].Floskel[k];
-        bereiche.push_back(b);
-    }
-    return bereiche;
-}
-
-QString Fehlerlog()
-{
-    return QString::fromLatin1(DateiBytes(ProgrammDatei(QStringLiteral("Fehlermeldungen.txt"))));
-}
-
 QString Aufbewahrt(const QString& datei, const QString& kopie)
 {
     return QStringLiteral("Die BeurteilungsFormulierungen-Datei ") + datei
@@ -241,8 +210,12 @@ TEST_F(BeschaedigteBibliothek, NichtGanzGeleseneDateiWirdBeimSpeichernDanebenBew
          {{"A", {"Hallo", "+", "-x"}}}, Kopf + "[A]\r\nHallo\r\n+\r\n-x\r\n", true},
         {"andere Zeilenenden, letzte Zeile ohne", Kopf.chopped(2) + "\n[A]\r+ a\n+ b",
          {{"A", {"+ a", "+ b"}}}, Kopf + "[A]\r\n+ a\r\n+ b\r\n", true},
-        {"Zeichen ausserhalb von Windows-1252", Kopf + "[A]\r\n+ &#937; &#065; &#9;\r\n",
-         {{"A", {QStringLiteral("+ \u03A9 &#065; &#9;")}}}, Kopf + "[A]\r\n+ &#937; &#065; &#9;\r\n", true},
+        // Neighbours of the characters the writer makes blanks, far enough into the line
+        // to be checked eight at a time as well as one by one.
+        {"Zeichen ausserhalb von Windows-1252",
+         Kopf + "[A]\r\n+ &#937; &#065; &#9; ***** liest &#8201;&#8234;&#8231;\x85\x82 gern &#8234;\r\n",
+         {{"A", {QStringLiteral("+ \u03A9 &#065; &#9; ***** liest \u2009\u202A\u2027\u2026\u201A gern \u202A")}}},
+         Kopf + "[A]\r\n+ &#937; &#065; &#9; ***** liest &#8201;&#8234;&#8231;\x85\x82 gern &#8234;\r\n", true},
         // The read fails: what it stops at stays out of the library.
         {"Floskel vor dem ersten Bereich", Kopf + "+ lose\r\n[A]\r\n+ a\r\n", {}, Kopf, false,
          Bericht(datei, 2, QStringLiteral("+ lose")).replace(QStringLiteral("im 1. Lern"), QStringLiteral("im 0. Lern"))},
@@ -253,11 +226,16 @@ TEST_F(BeschaedigteBibliothek, NichtGanzGeleseneDateiWirdBeimSpeichernDanebenBew
          {{"A", {"+ a"}}}, Kopf + "[A]\r\n+ a\r\n", false},
         {"anderes 42. Zeichen der Kopfzeile", "[Beurteilungsvorlagen f\xFCr Leistungskontor_3.0]\r\n[A]\r\n",
          {{"A", {}}}, Kopf + "[A]\r\n", false},
-        {"TAB in einer Floskel", Kopf + "[A]\r\n+ a\tb\r\n", {{"A", {"+ a\tb"}}}, Kopf + "[A]\r\n+ a b\r\n", false},
+        {"TAB in einer Floskel", Kopf + "[A]\r\n+ ***** liest gern\tund viel.\r\n",
+         {{"A", {"+ ***** liest gern\tund viel."}}}, Kopf + "[A]\r\n+ ***** liest gern und viel.\r\n", false},
         {"TAB im Namen eines Lernbereichs", Kopf + "[A\tB]\r\n", {{"A\tB", {}}}, Kopf + "[A B]\r\n", false},
         {"Zeilentrenner", Kopf + "[A]\r\n+ a&#8232;b\r\n", {{"A", {QStringLiteral("+ a\u2028b")}}},
          Kopf + "[A]\r\n+ a b\r\n", false},
-        {"Absatztrenner", Kopf + "[A&#8233;B]\r\n", {{QStringLiteral("A\u2029B"), {}}}, Kopf + "[A B]\r\n", false},
+        {"Zeilentrenner weiter hinten", Kopf + "[A]\r\n+ ***** liest gern&#8232;und viel.\r\n",
+         {{"A", {QStringLiteral("+ ***** liest gern\u2028und viel.")}}},
+         Kopf + "[A]\r\n+ ***** liest gern und viel.\r\n", false},
+        {"Absatztrenner", Kopf + "[Lesen und Schreiben&#8233;Sprechen]\r\n",
+         {{QStringLiteral("Lesen und Schreiben\u2029Sprechen"), {}}}, Kopf + "[Lesen und Schreiben Sprechen]\r\n", false},
     };
     for (const Fall& fall : faelle) {
         SCOPED_TRACE(fall.name);
