@@ -2,6 +2,10 @@
 
 #include <QStringList>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "gradebook/Definitionen.h"
 #include "gradebook/Fehlerlog.h"
 #include "gradebook/Fensterdienste.h"
@@ -40,8 +44,44 @@ bool IstBereichszeile(const QString& Zeile)
     return Zeile.size() >= 2 && Zeile.front() == QLatin1Char('[') && Zeile.back() == QLatin1Char(']');
 }
 
-bool Einlesen(const QString& Datei, bool Hinzufuegen)
+// A character that the writer turns into a blank (EinzeiligMachen): a TAB, or a line or
+// paragraph separator read from its "&#8232;" form. CR and LF end the line before.
+bool WirdLeerzeichen(char16_t c)
 {
+    return c == u'\t' || (c & 0xFFFE) == 0x2028;
+}
+
+// Every line of a library passes here: eight characters at a time where the processor
+// allows, so that the check costs the reader next to nothing.
+bool WirdGeschriebenWieGelesen(QStringView Zeile)
+{
+    const char16_t* z = Zeile.utf16();
+    const qsizetype n = Zeile.size();
+    qsizetype i = 0;
+#if defined(__SSE2__)
+    const __m128i tab = _mm_set1_epi16(u'\t');
+    const __m128i trenner = _mm_set1_epi16(0x2028);
+    const __m128i ohneBit0 = _mm_set1_epi16(short(0xFFFE));
+    for (; i + 8 <= n; i += 8) {
+        const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(z + i));
+        const __m128i treffer =
+            _mm_or_si128(_mm_cmpeq_epi16(x, tab), _mm_cmpeq_epi16(_mm_and_si128(x, ohneBit0), trenner));
+        if (_mm_movemask_epi8(treffer) != 0)
+            return false;
+    }
+#endif
+    for (; i < n; ++i)
+        if (WirdLeerzeichen(z[i]))
+            return false;
+    return true;
+}
+
+// Ganz: every line was taken as what it is and is written back as read. Not so after a
+// header with more than the writer's words (the writer puts its own in their place) or a
+// line with a character that the writer turns into a blank.
+bool Einlesen(const QString& Datei, bool Hinzufuegen, bool& Ganz)
+{
+    Ganz = false;
     if (Hinzufuegen) {
         FormulierungenGeaendert = true;
     } else {
@@ -75,6 +115,8 @@ bool Einlesen(const QString& Datei, bool Hinzufuegen)
         return false;
     }
 
+    Ganz = Kopf == Kopfzeile;
+
     // Phrases belong to an area of this file; in an appending read they must not slip
     // into the last area that was already loaded.
     bool BereichGelesen = false;
@@ -86,6 +128,8 @@ bool Einlesen(const QString& Datei, bool Hinzufuegen)
             FehlerberichtMelden(Datei, Zeilennummer, Zeile.left(FehlerzeileAngezeigt) + QStringLiteral(" …"));
             return false;
         }
+        if (Ganz && !WirdGeschriebenWieGelesen(Zeile))
+            Ganz = false;
         if (IstBereichszeile(Zeile)) {
             if (AnzahlLernbereiche >= MaxLernbereiche) {
                 FehlerberichtMelden(Datei, Zeilennummer, Zeile);
@@ -127,15 +171,17 @@ bool Einlesen(const QString& Datei, bool Hinzufuegen)
 
 bool FormulierungenLesen(const QString& Datei, bool Hinzufuegen)
 {
-    const bool ganz = Einlesen(Datei, Hinzufuegen);
-    // The library may hold a part of the file it replaced, and a save must not cut the rest.
+    bool ganz = false;
+    const bool gelesen = Einlesen(Datei, Hinzufuegen, ganz);
+    // The library may hold a part of the file it replaced, or not every line as it stands
+    // there, and a save must not cut the rest.
     if (!Hinzufuegen) {
-        if (ganz)
+        if (gelesen && ganz)
             UnvollstaendigeDateiVergessen(Datei);
         else
             UnvollstaendigeDateiMerken(Datei);
     }
-    return ganz;
+    return gelesen;
 }
 
 bool FormulierungenSpeichern(const QString& Datei)
@@ -196,8 +242,7 @@ QString EinzeiligMachen(QString Text)
 {
     Text.replace(CrLf, QStringLiteral(" "));
     for (QChar& c : Text) {
-        if (c == QLatin1Char('\r') || c == QLatin1Char('\n') || c == QLatin1Char('\t') || c == QChar(0x2028)
-            || c == QChar(0x2029))
+        if (c == QLatin1Char('\r') || c == QLatin1Char('\n') || WirdLeerzeichen(c.unicode()))
             c = QLatin1Char(' ');
     }
     return Text;

@@ -15,7 +15,10 @@ constexpr qsizetype MaxFormulierungszeichen = MaxFormulierungszeilenbytes / 8 - 
 
 // Reads a phrase library file; Hinzufuegen = append its learning areas to the loaded ones
 // instead of replacing them. True when the whole file was read; every failure is reported
-// through FehlerMelden. The read stops at the first faulty line.
+// through FehlerMelden. The read stops at the first faulty line. A replacing read that
+// failed, or that took a line otherwise than the writer gives it back (a header with
+// more than the writer's words, a TAB or line separator that the writer makes a blank),
+// marks the file as not read whole (platform/Aufbewahrung.h); the latter still returns true.
 bool FormulierungenLesen(const QString& Datei, bool Hinzufuegen);
 
 // Writes the whole library to the file and makes it the library's file. A file that a

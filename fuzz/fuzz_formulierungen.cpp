@@ -2,8 +2,10 @@
 // library (replacing) and appended to a small one. No crash, sanitizer report or hang is
 // allowed. A file read without error writes back to a fixed point (reading what was
 // written and writing it again gives the same bytes), no area name or phrase read back
-// holds TAB, CR or LF, and the counts stay within the table. A file read in part, saved
-// over, is kept whole beside it, and the part written reads back.
+// holds TAB, CR or LF, and the counts stay within the table. A file read in part, or
+// read but not as it stands, is marked, and saved over it is kept whole beside it; the
+// part written reads back whole. A file read whole and unmarked loses nothing: what the
+// writer makes of it holds the same lines, its header line included.
 #include <QByteArray>
 #include <QFile>
 
@@ -14,6 +16,8 @@
 #include "Fuzzumgebung.h"
 #include "assessments/FormulierungenDatei.h"
 #include "gradebook/Definitionen.h"
+#include "platform/Aufbewahrung.h"
+#include "platform/Codec1252.h"
 #include "platform/Programmordner.h"
 
 namespace {
@@ -80,26 +84,39 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* daten, size_t groesse)
     TabellePruefen(false);
 
     const bool gelesen = FormulierungenLesen(eingabe, false);
+    const bool markiert = UnvollstaendigeDatei(eingabe);
     TabellePruefen(false);
-    if (!gelesen) {
-        const QString kopie = ordner + QStringLiteral("/eingabe_err.txt");
-        QFile::remove(kopie);
-        if (!FormulierungenSpeichern(eingabe)
-            || Bytes(kopie) != QByteArray::fromRawData(reinterpret_cast<const char*>(daten), qsizetype(groesse))) {
-            std::fprintf(stderr, "Teilweise gelesene Datei beim Speichern nicht bewahrt\n");
+    const QByteArray eingelesen = QByteArray::fromRawData(reinterpret_cast<const char*>(daten), qsizetype(groesse));
+    if (!gelesen && !markiert) {
+        std::fprintf(stderr, "Teilweise gelesene Datei nicht vermerkt\n");
+        std::abort();
+    }
+    QByteArray erste;
+    if (gelesen) {
+        if (!FormulierungenSpeichern(geschrieben))
+            std::abort();
+        erste = Bytes(geschrieben);
+        if (!markiert
+            && ZeilenTrennen(Windows1252Dekodieren(eingelesen)) != ZeilenTrennen(Windows1252Dekodieren(erste))) {
+            std::fprintf(stderr, "Ganz gelesene Datei schreibt sich nicht mit denselben Zeilen zurück\n");
             std::abort();
         }
-        if (!FormulierungenLesen(eingabe, false)) {
-            std::fprintf(stderr, "Gespeicherter Teil liest nicht zurück\n");
+    }
+    if (markiert) {
+        const QString kopie = ordner + QStringLiteral("/eingabe_err.txt");
+        QFile::remove(kopie);
+        if (!FormulierungenSpeichern(eingabe) || Bytes(kopie) != eingelesen) {
+            std::fprintf(stderr, "Nicht ganz gelesene Datei beim Speichern nicht bewahrt\n");
+            std::abort();
+        }
+        if (!FormulierungenLesen(eingabe, false) || UnvollstaendigeDatei(eingabe)) {
+            std::fprintf(stderr, "Gespeicherter Teil liest nicht ganz zurück\n");
             std::abort();
         }
     }
     if (gelesen) {
-        if (!FormulierungenSpeichern(geschrieben))
-            std::abort();
-        const QByteArray erste = Bytes(geschrieben);
-        if (!FormulierungenLesen(geschrieben, false)) {
-            std::fprintf(stderr, "Geschriebene Bibliothek liest nicht zurück\n");
+        if (!FormulierungenLesen(geschrieben, false) || UnvollstaendigeDatei(geschrieben)) {
+            std::fprintf(stderr, "Geschriebene Bibliothek liest nicht ganz zurück\n");
             std::abort();
         }
         TabellePruefen(true);

@@ -14,6 +14,7 @@
 #include <QStringView>
 
 #include <optional>
+#include <utility>
 
 namespace {
 const QString Dateiname = QStringLiteral("Leistungskontor.ini");
@@ -22,6 +23,9 @@ const QString AbschnittEigene = QStringLiteral("[Eigene Verteilung]");
 const QString AbschnittGauss = QStringLiteral("[Gauß-Verteilung]");
 const QString AbschnittBLLV = QStringLiteral("[BLLV-Verteilung]");
 const QString AbschnittNamen = QStringLiteral("[Probenbezeichnungen]");
+const QString KopfWertung = QStringLiteral("Wertung\tNote1\tNote2\tNote3\tNote4\tNote5");
+const QString KopfBLLV = QStringLiteral("Punkte\tNote1\tNote2\tNote3\tNote4\tNote5");
+const QString KopfNamen = QStringLiteral("Klasse\tProbenbezeichnung\tExtemporalenBezeichnung");
 const QString Rat = QStringLiteral("Bitte schaffen Sie im Programmordner Platz für die Kopie; bis dahin gelten "
                                    "geänderte Verteilungen und Probenbezeichnungen nur bis zum Programmende.");
 const QString Stufen[5] = {QStringLiteral("--"), QStringLiteral("-"), QStringLiteral("o"),
@@ -40,14 +44,15 @@ QString feld(const QStringList& felder, int nummer) // fields numbered from 1
     return nummer <= felder.size() ? felder.at(nummer - 1) : QString();
 }
 
+// Rows are taken in file order whatever their label says; a label other than the one the
+// writer puts there (rows swapped, a variant named twice) is not what the row becomes.
 bool prozentZeileLesen(float (&tabelle)[5][5], int& zeile, const QStringList& felder)
 {
     if (zeile > 4)
         return false; // only five variants exist
     for (int k = 0; k < 5; ++k)
         tabelle[zeile][k] = SingleWert(feld(felder, k + 2));
-    ++zeile;
-    return true;
+    return felder.at(0) == Stufen[zeile++];
 }
 
 QString zahlenZeile(const QString& anfang, const float* werte)
@@ -59,6 +64,44 @@ QString zahlenZeile(const QString& anfang, const float* werte)
 }
 
 enum class Abschnitt { Keiner, Eigene, Gauss, BLLV, Namen, Fremd };
+
+// The column-header line the writer puts under the section; a foreign section has none.
+QStringView spaltenkopf(Abschnitt abschnitt)
+{
+    switch (abschnitt) {
+    case Abschnitt::Eigene:
+    case Abschnitt::Gauss:
+        return KopfWertung;
+    case Abschnitt::BLLV:
+        return KopfBLLV;
+    case Abschnitt::Namen:
+        return KopfNamen;
+    case Abschnitt::Keiner:
+    case Abschnitt::Fremd:
+        break;
+    }
+    return {};
+}
+
+// What one read has taken so far, to tell a second row for the same total or grade level.
+struct Gelesen {
+    int zeileEigene = 0;
+    int zeileGauss = 0;
+    bool bllv[201] = {};
+    bool namen[14] = {};
+};
+
+// The row's number as the writer writes it, digits without sign, blank or leading zero:
+// "30,0", "9,6" or "010" reads as a row the file does not name in those words.
+bool nummerWieGeschrieben(QStringView text)
+{
+    if (text.isEmpty() || text.front() == QLatin1Char('0'))
+        return false;
+    for (const QChar c : text)
+        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+            return false;
+    return true;
+}
 
 // Cuts the blanks and TABs a spreadsheet pads a line with. A line of nothing else is
 // neither a section nor data; the writer starts every line with a label, so such a line
@@ -91,24 +134,37 @@ std::optional<Abschnitt> abschnittszeile(const QString& zeile, QStringView kern)
     return std::nullopt;
 }
 
-// False when the line has no place in the tables.
-bool datenzeileLesen(Abschnitt abschnitt, const QString& zeile, int& zeileEigene, int& zeileGauss)
+// Fields that follow those a section uses, other than the empty ones or blanks a
+// spreadsheet pads a line with.
+bool ueberzaehligeFelder(const QStringList& felder, int benutzt)
+{
+    for (qsizetype i = benutzt; i < felder.size(); ++i)
+        if (!ohneLeerraumAmEnde(felder.at(i)).isEmpty())
+            return true;
+    return false;
+}
+
+// Reads the line into the tables as the format says; false when the line, or a field of
+// it, has no place there or is taken as something it is not, so that the next write
+// would lose it.
+bool datenzeileLesen(Abschnitt abschnitt, const QString& zeile, Gelesen& gelesen)
 {
     if (abschnitt == Abschnitt::Keiner || abschnitt == Abschnitt::Fremd)
         return false;
     const QStringList felder = zeile.split(QLatin1Char('\t'));
     switch (abschnitt) {
     case Abschnitt::Eigene:
-        return prozentZeileLesen(EigeneVerteilung, zeileEigene, felder);
+        return prozentZeileLesen(EigeneVerteilung, gelesen.zeileEigene, felder) && !ueberzaehligeFelder(felder, 6);
     case Abschnitt::Gauss:
-        return prozentZeileLesen(GaussVerteilung, zeileGauss, felder);
+        return prozentZeileLesen(GaussVerteilung, gelesen.zeileGauss, felder) && !ueberzaehligeFelder(felder, 6);
     case Abschnitt::BLLV: {
         const int p = IntegerWert(feld(felder, 1));
         if (p < 10 || p > 200)
             return false;
         for (int k = 0; k < 5; ++k)
             BLLVVerteilung[p][k] = SingleWert(feld(felder, k + 2));
-        return true;
+        const bool erste = !std::exchange(gelesen.bllv[p], true);
+        return erste && nummerWieGeschrieben(felder.at(0)) && !ueberzaehligeFelder(felder, 6);
     }
     case Abschnitt::Namen: {
         const int k = IntegerWert(feld(felder, 1));
@@ -116,7 +172,8 @@ bool datenzeileLesen(Abschnitt abschnitt, const QString& zeile, int& zeileEigene
             return false;
         Parameter.Probenbezeichnung[k] = feld(felder, 2);
         Parameter.ExtemporalenBezeichnung[k] = feld(felder, 3);
-        return true;
+        const bool erste = !std::exchange(gelesen.namen[k], true);
+        return erste && nummerWieGeschrieben(felder.at(0)) && !ueberzaehligeFelder(felder, 3);
     }
     case Abschnitt::Keiner:
     case Abschnitt::Fremd:
@@ -163,12 +220,15 @@ void ParameterDateiLesen()
 
     // Every section line is followed by its column-header line, whatever it holds. A line
     // with no place in the tables (a foreign section, data before the first section, a row
-    // beyond a table) would be lost by the next write, so the writer keeps the file first.
+    // beyond a table, a second row for one total), a field beyond those a row uses, and a
+    // line taken as something it is not (a first line or a column-header line other than
+    // the writer's, which is the first row when the header was deleted) would be lost by
+    // the next write, so the writer keeps the file first. Blanks and TABs at the end of a
+    // line, as a spreadsheet pads it, lose nothing.
     Abschnitt abschnitt = Abschnitt::Keiner;
     bool kopfzeileFolgt = false;
-    bool ganz = true;
-    int zeileEigene = 0;
-    int zeileGauss = 0;
+    bool ganz = ohneLeerraumAmEnde(erste) == Kopfzeile;
+    Gelesen gelesen;
     for (qsizetype i = 1; i < zeilen.size(); ++i) {
         const QString& zeile = zeilen.at(i);
         const QStringView kern = ohneLeerraumAmEnde(zeile);
@@ -176,7 +236,7 @@ void ParameterDateiLesen()
             continue;
         if (kopfzeileFolgt) {
             kopfzeileFolgt = false;
-            ganz = ganz && abschnitt != Abschnitt::Fremd;
+            ganz = ganz && abschnitt != Abschnitt::Fremd && kern == spaltenkopf(abschnitt);
             continue;
         }
         if (const std::optional<Abschnitt> neu = abschnittszeile(zeile, kern)) {
@@ -185,7 +245,7 @@ void ParameterDateiLesen()
             ganz = ganz && abschnitt != Abschnitt::Fremd;
             continue;
         }
-        if (!datenzeileLesen(abschnitt, zeile, zeileEigene, zeileGauss))
+        if (!datenzeileLesen(abschnitt, zeile, gelesen))
             ganz = false;
     }
     if (ganz)
@@ -210,18 +270,17 @@ ParameterDateiErgebnis ParameterDateiSchreiben()
         return ParameterDateiErgebnis::Fehlgeschlagen;
     }
 
-    const QString wertungKopf = QStringLiteral("Wertung\tNote1\tNote2\tNote3\tNote4\tNote5");
-    QStringList zeilen{Kopfzeile, AbschnittEigene, wertungKopf};
+    QStringList zeilen{Kopfzeile, AbschnittEigene, KopfWertung};
     for (int r = 0; r < 5; ++r)
         zeilen << zahlenZeile(Stufen[r], EigeneVerteilung[r]);
-    zeilen << AbschnittGauss << wertungKopf;
+    zeilen << AbschnittGauss << KopfWertung;
     for (int r = 0; r < 5; ++r)
         zeilen << zahlenZeile(Stufen[r], GaussVerteilung[r]);
-    zeilen << AbschnittBLLV << QStringLiteral("Punkte\tNote1\tNote2\tNote3\tNote4\tNote5");
+    zeilen << AbschnittBLLV << KopfBLLV;
     for (int p = 10; p <= 200; ++p)
         if (BLLVVerteilung[p][0] > 0)
             zeilen << zahlenZeile(QString::number(p), BLLVVerteilung[p]);
-    zeilen << AbschnittNamen << QStringLiteral("Klasse\tProbenbezeichnung\tExtemporalenBezeichnung");
+    zeilen << AbschnittNamen << KopfNamen;
     for (int k = 1; k <= 13; ++k)
         zeilen << QString::number(k) + QLatin1Char('\t') + einzeilig(Parameter.Probenbezeichnung[k])
                       + QLatin1Char('\t') + einzeilig(Parameter.ExtemporalenBezeichnung[k]);

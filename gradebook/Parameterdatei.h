@@ -6,7 +6,9 @@
 // derived from the scale stays in range), then the distributions and test names from the file.
 // What the file does not name keeps its value. A file that cannot be read, or that
 // has a foreign first line, gives a message and leaves the tables as they are. A file
-// with lines that have no place in the tables is marked as not read whole.
+// that the next write would not give back (a line or field with no place in the tables,
+// a second row for one total or grade level, a first or column-header line other than
+// the writer's) is marked as not read whole, with the tables read as always.
 void ParameterDateiLesen();
 
 enum class ParameterDateiErgebnis {
@@ -18,5 +20,5 @@ enum class ParameterDateiErgebnis {
 
 // Writes the file from the current tables (atomically). A file that the reader refused
 // in this session is left alone, so that closing the program cannot wipe it. A file not
-// read whole is kept beside it first (Leistungskontor_err.txt), with a logged message.
+// read whole is kept beside it first (Leistungskontor_err.ini), with a logged message.
 ParameterDateiErgebnis ParameterDateiSchreiben();

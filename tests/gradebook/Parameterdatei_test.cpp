@@ -318,6 +318,9 @@ QByteArray ersetzt(QByteArray inhalt, const char* alt, const char* neu)
     return inhalt.replace(alt, neu);
 }
 
+const char* const EigeneZeilen = "--\t92\t81\t67\t54\t30\r\n-\t90\t78\t65\t52\t28\r\no\t87,5\t75\t62,5\t50\t25\r\n"
+                                 "+\t85\t72\t59\t46\t22\r\n++\t82\t68\t55\t42\t20\r\n";
+
 const char* const GaussAbschnitt = "[Gau\xDF-Verteilung]\r\n"
                                    "Wertung\tNote1\tNote2\tNote3\tNote4\tNote5\r\n"
                                    "--\t5\t20\t50\t80\t95\r\n-\t8\t28\t58\t85\t97\r\no\t10\t35\t65\t90\t98\r\n"
@@ -356,6 +359,66 @@ TEST_F(Parameterdatei, NichtVollstaendigGeleseneDateiWirdVorDemSchreibenDanebenB
         {"Tabellenzeile 201",
          ersetzt(HandgemachteDatei, "200\t175\t150\t125\t100\t50\r\n", "200\t175\t150\t125\t100\t50\r\n201\t1\t1\t1\t1\t1\r\n"),
          HandgemachteDatei, false},
+        // What the format reads but the writer cannot give back, and so on. Guards first:
+        // nothing of these is lost.
+        {"Tabellenzeile mit erstem Wert 0",
+         ersetzt(HandgemachteDatei, "200\t175", "50\t0\t0\t0\t0\t0\r\n200\t175"), HandgemachteDatei, true},
+        {"Werte in anderer Schreibweise, TAB am Ende",
+         ersetzt(HandgemachteDatei, "10\t9\t7,5\t6,5\t5\t2,5", "10\t9,0\t7,50\t6,5\t5\t2,5\t"), HandgemachteDatei,
+         true},
+        {"Wert, der keine Zahl ist", ersetzt(HandgemachteDatei, "+\t85\t72", "+\tabc\t72"),
+         ersetzt(HandgemachteDatei, "+\t85\t72", "+\t0\t72"), true},
+        {"fehlende Felder", ersetzt(HandgemachteDatei, "4\tProbe\t\r\n", "4\tProbe\r\n"), HandgemachteDatei, true},
+        {"zweite Tabellenzeile fuer eine Punktzahl",
+         ersetzt(HandgemachteDatei, "200\t175", "12\t11\t9\t7\t5\t3\r\n200\t175"),
+         ersetzt(HandgemachteDatei, "12\t10,5\t9\t7,5\t6\t3", "12\t11\t9\t7\t5\t3"), false},
+        {"zweite Zeile einer Jahrgangsstufe",
+         ersetzt(HandgemachteDatei, "3\tProbe\tLernzielkontrolle\r\n", "3\tProbe\tLernzielkontrolle\r\n2\tProbe\tTest\r\n"),
+         ersetzt(HandgemachteDatei, "2\t\xDC" "bungsprobe\tLernzielkontrolle", "2\tProbe\tTest"), false},
+        {"siebtes Feld einer Tabellenzeile",
+         ersetzt(HandgemachteDatei, "12\t10,5\t9\t7,5\t6\t3", "12\t10,5\t9\t7,5\t6\t3\tneu gerechnet"),
+         HandgemachteDatei, false},
+        {"siebtes Feld nach leerem Feld",
+         ersetzt(HandgemachteDatei, "o\t10\t35\t65\t90\t98", "o\t10\t35\t65\t90\t98\t\t7"), HandgemachteDatei,
+         false},
+        {"vierte Spalte einer Jahrgangsstufe",
+         ersetzt(HandgemachteDatei, "11\tKlausur\tKurzarbeit", "11\tKlausur\tKurzarbeit\tTest"), HandgemachteDatei,
+         false},
+        {"Text nach der ersten Zeile",
+         ersetzt(HandgemachteDatei, "Leistungskontor 3.0]", "Leistungskontor 3.0] Gymnasium am See"), HandgemachteDatei,
+         false},
+        {"anderes 31. Zeichen der ersten Zeile",
+         ersetzt(HandgemachteDatei, "Leistungskontor 3.0]", "Leistungskontor_3.0]"), HandgemachteDatei, false},
+        // The first row becomes the column-header line and is lost.
+        {"Kopfzeile der Tabelle geloescht",
+         ersetzt(HandgemachteDatei, "Punkte\tNote1\tNote2\tNote3\tNote4\tNote5\r\n", ""),
+         ersetzt(HandgemachteDatei, "10\t9\t7,5\t6,5\t5\t2,5\r\n", ""), false},
+        {"Kopfzeile der Probenbezeichnungen geloescht",
+         ersetzt(HandgemachteDatei, "Klasse\tProbenbezeichnung\tExtemporalenBezeichnung\r\n", ""),
+         ersetzt(HandgemachteDatei, "1\tProbe\tLernzielkontrolle\r\n", ""), false},
+        // The rows move up by one: each is taken as the variant before it.
+        {"Kopfzeile der eigenen Verteilung geloescht",
+         ersetzt(HandgemachteDatei, "[Eigene Verteilung]\r\nWertung\tNote1\tNote2\tNote3\tNote4\tNote5\r\n",
+                 "[Eigene Verteilung]\r\n"),
+         ersetzt(HandgemachteDatei, EigeneZeilen,
+                 "--\t90\t78\t65\t52\t28\r\n-\t87,5\t75\t62,5\t50\t25\r\n"
+                 "o\t85\t72\t59\t46\t22\r\n+\t82\t68\t55\t42\t20\r\n"),
+         false},
+        {"Kopfzeile umbenannt",
+         ersetzt(HandgemachteDatei, "Klasse\tProbenbezeichnung", "Stufe\tProbenbezeichnung"), HandgemachteDatei, false},
+        {"Zeilen der Verteilung vertauscht",
+         ersetzt(HandgemachteDatei, EigeneZeilen,
+                 "++\t82\t68\t55\t42\t20\r\n-\t90\t78\t65\t52\t28\r\no\t87,5\t75\t62,5\t50\t25\r\n"
+                 "+\t85\t72\t59\t46\t22\r\n--\t92\t81\t67\t54\t30\r\n"),
+         ersetzt(HandgemachteDatei, EigeneZeilen,
+                 "--\t82\t68\t55\t42\t20\r\n-\t90\t78\t65\t52\t28\r\no\t87,5\t75\t62,5\t50\t25\r\n"
+                 "+\t85\t72\t59\t46\t22\r\n++\t92\t81\t67\t54\t30\r\n"),
+         false},
+        {"Punktzahl nicht ganz", ersetzt(HandgemachteDatei, "200\t175", "30,0\t25\t20\t15\t10\t5\r\n200\t175"),
+         ersetzt(HandgemachteDatei, "200\t175", "30\t25\t20\t15\t10\t5\r\n200\t175"), false},
+        {"Jahrgangsstufe mit fuehrender Null",
+         ersetzt(HandgemachteDatei, "9\tSchulaufgabe\tExtemporale", "09\tSchulaufgabe\tExtemporale"), HandgemachteDatei,
+         false},
     };
     const QString log = ProgrammDatei(QStringLiteral("Fehlermeldungen.txt"));
     for (const Fall& fall : faelle) {

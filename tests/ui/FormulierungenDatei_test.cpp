@@ -20,17 +20,6 @@
 #include "platform/Textdatei.h"
 
 namespace {
-struct Bereich {
-    QString name;
-    QStringList floskeln;
-    bool operator==(const Bereich&) const = default;
-};
-
-void PrintTo(const Bereich& b, std::ostream* os)
-{
-    *os << "[" << b.name.toStdString() << "] " << b.floskeln.join(QStringLiteral(" | ")).toStdString();
-}
-
 void BibliothekSetzen(const std::vector<Bereich>& bereiche)
 {
     AnzahlLernbereiche = int16_t(bereiche.size());
@@ -43,18 +32,6 @@ void BibliothekSetzen(const std::vector<Bereich>& bereiche)
             s.Floskel[k + 1] = bereiche[i].floskeln[k];
     }
     Lernbereiche[bereiche.size() + 1].Anzahl = 0;
-}
-
-std::vector<Bereich> Bibliothek()
-{
-    std::vector<Bereich> bereiche;
-    for (int i = 1; i <= AnzahlLernbereiche; ++i) {
-        Bereich b{Lernbereiche[i].Name, {}};
-        for (int k = 1; k <= Lernbereiche[i].Anzahl; ++k)
-            b.floskeln << Lernbereiche[i].Floskel[k];
-        bereiche.push_back(b);
-    }
-    return bereiche;
 }
 
 QString Bericht(const QString& pfad, int zeile, int bereich, const QString& text)
