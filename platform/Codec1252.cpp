@@ -138,6 +138,10 @@ QString Windows1252Dekodieren(const QByteArray& bytes)
     const auto* quelle = reinterpret_cast<const unsigned char*>(bytes.constData());
     for (qsizetype i = 0; i < bytes.size(); ++i)
         ziel[i] = QChar(zeichenVonByte[quelle[i]]);
+    // Most lines hold no "&#N;" form: a search for its first byte spares the slower search
+    // for the form in the text.
+    if (!bytes.contains('&'))
+        return text;
     return entitaetenAufloesen(text);
 }
 
