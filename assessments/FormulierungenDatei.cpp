@@ -2,9 +2,7 @@
 
 #include <QStringList>
 
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
+#include <cstring>
 
 #include "gradebook/Definitionen.h"
 #include "gradebook/Fehlerlog.h"
@@ -51,29 +49,24 @@ bool WirdLeerzeichen(char16_t c)
     return c == u'\t' || (c & 0xFFFE) == 0x2028;
 }
 
-// Every line of a library passes here: eight characters at a time where the processor
-// allows, so that the check costs the reader next to nothing.
-bool WirdGeschriebenWieGelesen(QStringView Zeile)
+// A decoded line holds no such character.
+bool OhneLeerzeichenwandel(QStringView Zeile)
 {
-    const char16_t* z = Zeile.utf16();
-    const qsizetype n = Zeile.size();
-    qsizetype i = 0;
-#if defined(__SSE2__)
-    const __m128i tab = _mm_set1_epi16(u'\t');
-    const __m128i trenner = _mm_set1_epi16(0x2028);
-    const __m128i ohneBit0 = _mm_set1_epi16(short(0xFFFE));
-    for (; i + 8 <= n; i += 8) {
-        const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(z + i));
-        const __m128i treffer =
-            _mm_or_si128(_mm_cmpeq_epi16(x, tab), _mm_cmpeq_epi16(_mm_and_si128(x, ohneBit0), trenner));
-        if (_mm_movemask_epi8(treffer) != 0)
-            return false;
-    }
-#endif
-    for (; i < n; ++i)
-        if (WirdLeerzeichen(z[i]))
+    for (const QChar c : Zeile)
+        if (WirdLeerzeichen(c.unicode()))
             return false;
     return true;
+}
+
+// Every line of a library passes here, so its bytes are searched first: a TAB is one
+// byte, and a separator can only come from a "&#…;" form, which starts with "&".
+bool WirdGeschriebenWieGelesen(QByteArrayView Bytes, QStringView Zeile)
+{
+    if (Bytes.isEmpty())
+        return true;
+    if (std::memchr(Bytes.data(), '\t', size_t(Bytes.size())))
+        return false;
+    return !std::memchr(Bytes.data(), '&', size_t(Bytes.size())) || OhneLeerzeichenwandel(Zeile);
 }
 
 // Ganz: every line was taken as what it is and is written back as read. Not so after a
@@ -122,13 +115,14 @@ bool Einlesen(const QString& Datei, bool Hinzufuegen, bool& Ganz)
     bool BereichGelesen = false;
     int Zeilennummer = 1;
     QString Zeile;
-    while (Leser.Naechste(Zeile, Abgeschnitten)) {
+    QByteArrayView Bytes;
+    while (Leser.Naechste(Zeile, Abgeschnitten, Bytes)) {
         ++Zeilennummer;
         if (Abgeschnitten) {
             FehlerberichtMelden(Datei, Zeilennummer, Zeile.left(FehlerzeileAngezeigt) + QStringLiteral(" …"));
             return false;
         }
-        if (Ganz && !WirdGeschriebenWieGelesen(Zeile))
+        if (Ganz && !WirdGeschriebenWieGelesen(Bytes, Zeile))
             Ganz = false;
         if (IstBereichszeile(Zeile)) {
             if (AnzahlLernbereiche >= MaxLernbereiche) {

@@ -99,10 +99,15 @@ bool Zeilenleser::Naechste(QByteArray& zeile, bool& abgeschnitten)
 bool Zeilenleser::Naechste(QString& zeile, bool& abgeschnitten)
 {
     QByteArrayView z;
-    if (!zeileFinden(z, abgeschnitten)) {
+    return Naechste(zeile, abgeschnitten, z);
+}
+
+bool Zeilenleser::Naechste(QString& zeile, bool& abgeschnitten, QByteArrayView& bytes)
+{
+    if (!zeileFinden(bytes, abgeschnitten)) {
         zeile.clear();
         return false;
     }
-    zeile = Windows1252Dekodieren(QByteArray::fromRawData(z.data(), z.size()));
+    zeile = Windows1252Dekodieren(QByteArray::fromRawData(bytes.data(), bytes.size()));
     return true;
 }

@@ -22,6 +22,8 @@ public:
     bool Naechste(QByteArray& zeile, bool& abgeschnitten);
     // The same, decoded from Windows-1252.
     bool Naechste(QString& zeile, bool& abgeschnitten);
+    // Decoded, with the line's bytes as read beside it (valid until the next call).
+    bool Naechste(QString& zeile, bool& abgeschnitten, QByteArrayView& bytes);
     // A read error happened (the lines returned so far are still valid).
     bool Fehler() const { return fehler_; }
 
