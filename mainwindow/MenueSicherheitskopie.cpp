@@ -23,7 +23,7 @@ Sicherheitskopie SicherheitskopieErstellen(const QString& Datei)
         if (!BytesLesen(ziel, alt) || alt != bytes)
             return Sicherheitskopie::Verweigert;
     }
-    return DateiSchreibenErsetzen(ziel, bytes) ? Sicherheitskopie::Erstellt : Sicherheitskopie::Fehlgeschlagen;
+    return EigeneDateiSchreibenErsetzen(ziel, bytes) ? Sicherheitskopie::Erstellt : Sicherheitskopie::Fehlgeschlagen;
 }
 
 void SicherheitskopieErstellenUndMelden(const QString& Datei, const QString& Beschreibung, const QString& Was,

@@ -118,6 +118,13 @@ bool DateiSchreibenErsetzen(const QString& pfad, const QByteArray& bytes)
     return ErsetzenDurch(pfad, bytes);
 }
 
+bool EigeneDateiSchreibenErsetzen(const QString& pfad, const QByteArray& bytes)
+{
+    if (QFileInfo(pfad).isSymLink() && !QFile::remove(pfad))
+        return false;
+    return ErsetzenDurch(pfad, bytes);
+}
+
 bool TextdateiAnhaengen(const QString& pfad, const QStringList& zeilen)
 {
     QFile datei(pfad);

@@ -28,6 +28,11 @@ bool DateiKopierenErsetzen(const QString& quelle, const QString& ziel);
 // Writes the bytes over the file in the same atomic way (a picture, for instance).
 bool DateiSchreibenErsetzen(const QString& pfad, const QByteArray& bytes);
 
+// The same for a file that is a copy or a picture of its own (a backup, a photo): a link
+// at its place is replaced by the file and never written through, so that the file it
+// leads to (another student's photo, another file) stays as it is.
+bool EigeneDateiSchreibenErsetzen(const QString& pfad, const QByteArray& bytes);
+
 // Appends the lines, each followed by CR LF (the error log); false on failure.
 bool TextdateiAnhaengen(const QString& pfad, const QStringList& zeilen);
 

@@ -540,7 +540,7 @@ void dlgBildermanager::PassbildSpeichern()
     QByteArray bytes;
     QBuffer puffer(&bytes);
     puffer.open(QIODevice::WriteOnly);
-    if (!bild.save(&puffer, "BMP") || !DateiSchreibenErsetzen(ziel, bytes))
+    if (!bild.save(&puffer, "BMP") || !EigeneDateiSchreibenErsetzen(ziel, bytes))
         MsgBox(QStringLiteral("Das Passbild ") + ziel
                    + QStringLiteral(" konnte nicht gespeichert werden!\rMöglicherweise ist der Ordner "
                                     "schreibgeschützt oder der Datenträger voll. Ein vorhandenes Bild bleibt erhalten."),

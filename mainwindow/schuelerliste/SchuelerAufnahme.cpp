@@ -1,7 +1,6 @@
 #include "mainwindow/schuelerliste/SchuelerAufnahme.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 
 #include "gradebook/Definitionen.h"
@@ -140,14 +139,11 @@ QString PassbildUebernehmen(const SchuelerSatz& alt, const SchuelerSatz& neu)
         QByteArray dort;
         if (BytesLesen(ziel, dort) && dort == bild)
             return {};
+        // (A dangling link holds nothing to keep.)
         if (vorhanden.exists() && DateiDanebenBewahren(ziel, kopie) != Aufbewahrung::Bewahrt)
             return {};
-        // A link there leads to another student's photo, or anywhere: the old photo takes
-        // the link's place, and the file it led to stays as it is.
-        if (vorhanden.isSymLink() && !QFile::remove(ziel))
-            return {};
     }
-    if (!DateiSchreibenErsetzen(ziel, bild))
+    if (!EigeneDateiSchreibenErsetzen(ziel, bild))
         return {};
     return kopie;
 }

@@ -2,6 +2,7 @@
 #include "DatenbankTesthilfe.h"
 
 #include <QDir>
+#include <QFileInfo>
 
 #include "common/Skript.h"
 #include "gradebook/DatenbankLesen.h"
@@ -407,6 +408,16 @@ TEST_F(Lesefehler, SicherheitskopieEinerTeilweiseGelesenenDateiErsetztKeineAnder
         EXPECT_EQ(SicherheitskopieErstellen(pfad), fall.ergebnis);
         EXPECT_EQ(BytesLesen(sicherung), fall.ergebnis == Sicherheitskopie::Verweigert ? "gute alte Kopie" : kaputt);
     }
+    // A link at the backup's place is replaced by the copy; the file it led to stays.
+    const QString fremd = TestDatei(QStringLiteral("fremd.txt"));
+    BytesSchreiben(fremd, "fremd");
+    QFile::remove(sicherung);
+    ASSERT_TRUE(QFile::link(fremd, sicherung));
+    UnvollstaendigeDateiVergessen(pfad);
+    EXPECT_EQ(SicherheitskopieErstellen(pfad), Sicherheitskopie::Erstellt);
+    EXPECT_EQ(BytesLesen(fremd), "fremd");
+    EXPECT_FALSE(QFileInfo(sicherung).isSymLink());
+    EXPECT_EQ(BytesLesen(sicherung), kaputt);
     // The mark comes from the reader and goes with a whole read.
     MeldungsSkript meldungen;
     meldungen.Erwarte(Bericht(pfad, 4, 1, QStringLiteral("[Parameter]"), QString::fromLatin1(zeile)));

@@ -156,6 +156,17 @@ TEST_F(Bildermanager, AusschnittWirdPassbildUndNameGruen)
         EXPECT_TRUE(DateiBytes(datei).startsWith("BM"));
         EXPECT_EQ(g.CellForeColor(zeileVon(g, QStringLiteral("Berg Anna")), 0), Gruen);
 
+        // A link at the photo's place is replaced, never written through: the photo it led
+        // to (another student's) stays as it is.
+        const QString anderes = fotos + QStringLiteral("/2006-07/5a/Zorn Max.bmp");
+        DateiBytesSchreiben(anderes, "Max");
+        QFile::remove(datei);
+        ASSERT_TRUE(QFile::link(anderes, datei));
+        dlg.tblBSchueler_DblClick();
+        EXPECT_EQ(DateiBytes(anderes), QByteArray("Max"));
+        EXPECT_FALSE(QFileInfo(datei).isSymLink());
+        EXPECT_TRUE(DateiBytes(datei).startsWith("BM"));
+
         // Delete without a question: the name turns black, the photo box empties.
         dlg.btBBildLöschen->click();
         EXPECT_FALSE(QFileInfo::exists(datei));
@@ -165,6 +176,7 @@ TEST_F(Bildermanager, AusschnittWirdPassbildUndNameGruen)
     });
     meldungen.Erwarte(QStringLiteral("Es existiert schon ein Bild, soll es überschrieben werden?"), Antwort::Nein,
                       QStringLiteral("Leistungskontor"));
+    meldungen.Erwarte(QStringLiteral("Es existiert schon ein Bild, soll es überschrieben werden?"), Antwort::Ja);
     meldungen.Erwarte(QStringLiteral("Es existiert schon ein Bild, soll es überschrieben werden?"), Antwort::Ja);
     BildermanagerZeigen();
     dialoge.PruefeAlleGezeigt();
