@@ -12,10 +12,10 @@ enum class Aufbewahrung {
 };
 
 // Copies the file's bytes to the first of Datei_err.txt, Datei_err2.txt, ... Datei_err9.txt
-// (with the file's own extension: Bild_err.bmp) that is free or is a regular file of its own
-// already holding them; an older copy with other bytes is never replaced, and a link at a
-// name (to the file itself or to any other) is never taken nor written through. Kopie names the copy
-// used, or the name that could not be written, or Datei_err.txt.
+// (with the file's own extension: Bild_err.bmp) that is free or is a regular file of its
+// own already holding them; an older copy with other bytes is never replaced, and a link
+// at a name (to the file itself or to any other) is never taken nor written through.
+// Kopie names the copy used, or the name that could not be written, or Datei_err.txt.
 Aufbewahrung DateiDanebenBewahren(const QString& Datei, QString& Kopie);
 
 // Why a file could not be kept, as a sentence without its full stop, for the messages:

@@ -114,6 +114,8 @@ void txtBEingabe2_LostFocus()
 
 void txtBEingabe2_Validate()
 {
+    // (A commit refused while another one's message was open has called the focus back
+    // already, as the second test of zurueckholend finds.)
     if (zurueckholend || Festschreiben() || zurueckholend)
         return;
     // The focus left the box, or is leaving it: it comes back to the refused phrase, and

@@ -10,9 +10,9 @@
 
 namespace {
 // Swallows the click whose press is moving the focus from a refused edit: the press, the
-// context menu a right press asks for, and the release reach no control. Gone after the current event when no press comes; when
-// the release was lost (the message box had the mouse), at the next move without a
-// button or the next press, which pass.
+// context menu a right press asks for, and the release reach no control. Gone after the
+// current event when no press comes; when the release was lost (the message box had the
+// mouse), at the next move without a button or the next press, which pass.
 class KlickSperre : public QObject {
 public:
     KlickSperre() : QObject(qApp)

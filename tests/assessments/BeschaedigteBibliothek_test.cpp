@@ -109,8 +109,9 @@ TEST_F(BeschaedigteBibliothek, SpeichernBewahrtDieGanzeDateiDaneben)
         Main();
         meldungen.PruefeAlleGezeigt();
         ASSERT_EQ(AnzahlLernbereiche, 1);
-        if (fall.floskelNeu)
+        if (fall.floskelNeu) {
             ASSERT_EQ(FloskelFestschreiben(1, Lernbereiche[1].Anzahl, QStringLiteral("neu")), Bereichsaenderung::Geaendert);
+        }
 
         const QString kopie = TestDatei(fall.kopie == Kopie::Zweite ? QStringLiteral("Lib_err2.txt") : QStringLiteral("Lib_err.txt"));
         if (fall.kopie == Kopie::Scheitert) {
@@ -155,8 +156,9 @@ TEST_F(BeschaedigteBibliothek, SpeichernBewahrtDieGanzeDateiDaneben)
         EXPECT_EQ(DateiBytes(kopie), fall.inhalt);
         EXPECT_EQ(DateiBytes(datei), fall.gespeichert);
         EXPECT_EQ(GetSetting(QStringLiteral("Formulierungen"), QString()), datei);
-        if (fall.kopie == Kopie::Zweite)
+        if (fall.kopie == Kopie::Zweite) {
             EXPECT_EQ(DateiBytes(fehlerkopie), aelter);
+        }
 
         // The file holds the library now: a second save keeps nothing more, and the backup
         // copy of what was saved is made.

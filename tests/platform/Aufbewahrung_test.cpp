@@ -86,15 +86,17 @@ TEST(Aufbewahrung, NimmtDenErstenFreienOderGleichenNamenUndErsetztNieAndereBytes
         QString kopie;
         EXPECT_EQ(DateiDanebenBewahren(datei, kopie), fall.ergebnis);
         EXPECT_EQ(kopie, ordner + u'/' + QString::fromLatin1(fall.kopie));
-        if (fall.ergebnis == Aufbewahrung::Bewahrt)
+        if (fall.ergebnis == Aufbewahrung::Bewahrt) {
             EXPECT_EQ(inhalt(kopie), "Inhalt");
+        }
         EXPECT_EQ(inhalt(datei), "Inhalt");
         // Nothing that was there has other bytes now.
         for (int i = 0; i < dateienVorher.size(); ++i)
             EXPECT_EQ(QString::fromLatin1(inhalt(ordner + u'/' + dateienVorher[i])), inhalteVorher[i]) << dateienVorher[i].toStdString();
         EXPECT_FALSE(QFile::exists(ordner + "/fehlt.txt")); // nothing written through a link
-        if (fall.ergebnis == Aufbewahrung::Bewahrt)
+        if (fall.ergebnis == Aufbewahrung::Bewahrt) {
             EXPECT_FALSE(QFileInfo(kopie).isSymLink());
+        }
     }
     QString kopie;
     EXPECT_EQ(DateiDanebenBewahren(TestDatei("fehlt.txt"), kopie), Aufbewahrung::NichtGelesen);
