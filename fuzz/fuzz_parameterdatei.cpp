@@ -86,8 +86,8 @@ void NichtsVerloren(const QByteArray& eingabe, const QByteArray& geschrieben)
             umgeschrieben += u'\t' + SingleText(SingleWert(felder.value(k)));
         if (felder.size() <= 6 && vorhanden.contains(OhneLeerraumAmEnde(umgeschrieben)))
             continue;
-        if (felder.size() <= 6 && GanzeZahl(felder.at(0)) && SingleWert(felder.value(1)) <= 0)
-            continue; // a table row that the writer leaves out
+        if (felder.size() <= 6 && GanzeZahl(felder.at(0)) && SingleWert(felder.value(1)) == 0)
+            continue; // a table row of no distribution, which the writer leaves out
         std::fprintf(stderr, "Ganz gelesene Parameterdatei verliert die Zeile: %s\n", qPrintable(zeile));
         std::abort();
     }

@@ -359,8 +359,12 @@ public:
         l.FeldanzahlAbschliessen();
 
         SaveSetting(AutoDateiSchluessel, Datei);
+        const ParameterSatz gelesen = Parameter;
         if (!ParameterPruefen())
             throw Lesefehler{}; // a change date that is no date: an error of the last line
+        // A value of the file replaced by its default would be lost by the next save.
+        if (parameterGelesen && !GespeicherteParameterGleich(gelesen, Parameter))
+            l.unvollstaendig = true;
         return true;
     }
 

@@ -23,6 +23,14 @@ void TitelVorbelegen()
         Parameter.SchuelerdatenTitel[k] = QString::fromLatin1(StandardTitel[k - 1]);
 }
 
+// An empty title gets its own default; the others stay as the teacher named them.
+void LeereTitelVorbelegen()
+{
+    for (int k = 1; k <= 14; ++k)
+        if (Parameter.SchuelerdatenTitel[k].isEmpty())
+            Parameter.SchuelerdatenTitel[k] = QString::fromLatin1(StandardTitel[k - 1]);
+}
+
 // False when the text is no date; an out-of-range date is replaced either way.
 bool WechselPruefen(QString& wechsel, const QDate& von, const QDate& bis, const char* vorgabe)
 {
@@ -106,13 +114,18 @@ bool ParameterPruefen()
     if (!DoubleLesen(p.NotenberechnenMethode, methode) || (methode != 1 && methode != 2 && methode != 3))
         p.NotenberechnenMethode = QStringLiteral("1");
 
-    for (int k = 1; k <= 14; ++k) {
-        if (p.SchuelerdatenTitel[k].isEmpty()) {
-            TitelVorbelegen();
-            break;
-        }
-    }
+    LeereTitelVorbelegen();
     return datumOk;
+}
+
+bool GespeicherteParameterGleich(const ParameterSatz& a, const ParameterSatz& b)
+{
+    return a.AktJahr == b.AktJahr && a.Halbjahreswechsel == b.Halbjahreswechsel
+        && a.Endjahreswechsel == b.Endjahreswechsel && a.GrenznotenBerechnen == b.GrenznotenBerechnen
+        && a.GrenznotenPunkteAbstand == b.GrenznotenPunkteAbstand
+        && a.GrenznotenBeruecksichtigen == b.GrenznotenBeruecksichtigen
+        && a.GrenznotenNotenAbstand == b.GrenznotenNotenAbstand && a.NotenberechnenMethode == b.NotenberechnenMethode
+        && a.GewichtungE == b.GewichtungE && a.GewichtungM == b.GewichtungM;
 }
 
 void HauptfensterTitelSetzen()

@@ -5,6 +5,8 @@
 #include <QString>
 #include <QStringList>
 
+struct ParameterSatz;
+
 // The choosable school years "1995/96" to "2029/30" (the entries of cbJahrgang).
 QStringList Schuljahre();
 // The school year of today by the program's clock (Uhr.h): from 15 August on the new one.
@@ -17,10 +19,14 @@ bool WechselDatumLesen(const QString& text, QDate& datum);
 
 // The ten saved parameters and the 14 student data titles to their defaults.
 void ParameterVorbelegen();
-// Replaces every invalid saved parameter by its default. Returns false when a change
-// date is no date at all (it has then been given its default too); the reader treats
-// that as a read error.
+// Replaces every invalid saved parameter by its default, and an empty student data
+// title by its own default. Returns false when a change date is no date at all (it has
+// then been given its default too); the reader treats that as a read error.
 bool ParameterPruefen();
+
+// The ten parameters saved in a database's [Parameter] line are the same in both
+// (the titles are not compared).
+bool GespeicherteParameterGleich(const ParameterSatz& a, const ParameterSatz& b);
 
 // Starts a new, empty, untitled database. While the main window is shown it asks the
 // save question first and keeps the tables when that is cancelled.

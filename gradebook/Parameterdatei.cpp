@@ -164,7 +164,10 @@ bool datenzeileLesen(Abschnitt abschnitt, const QString& zeile, Gelesen& gelesen
         for (int k = 0; k < 5; ++k)
             BLLVVerteilung[p][k] = SingleWert(feld(felder, k + 2));
         const bool erste = !std::exchange(gelesen.bllv[p], true);
-        return erste && nummerWieGeschrieben(felder.at(0)) && !ueberzaehligeFelder(felder, 6);
+        // The writer leaves out a row whose first value is not above 0: a 0 (or no number)
+        // is the row of no distribution, a value below 0 is the teacher's and would be lost.
+        return erste && nummerWieGeschrieben(felder.at(0)) && !ueberzaehligeFelder(felder, 6)
+            && !(BLLVVerteilung[p][0] < 0);
     }
     case Abschnitt::Namen: {
         const int k = IntegerWert(feld(felder, 1));

@@ -10,8 +10,10 @@
 
 #include "common/Skript.h"
 #include "gradebook/DatenbankLesen.h"
+#include "gradebook/DatenbankParameter.h"
 #include "gradebook/DatenbankSchreiben.h"
 #include "gradebook/FktSpeziell.h"
+#include "gradebook/Uhr.h"
 #include "platform/Aufbewahrung.h"
 #include "platform/Codec1252.h"
 #include "platform/Programmordner.h"
@@ -114,7 +116,8 @@ std::vector<Fall> Faelle()
                  [] { EXPECT_EQ(Faecher[0].Name, QStringLiteral("Mathematik")); }});
     f.push_back({"Kopfzeile von [Schüler] fehlt", Ersetzt(Grund(), KopfSchueler, {}), {}, [] {
                      EXPECT_EQ(AnzahlSchueler, 0); // the student was taken as the header
-                     EXPECT_EQ(Parameter.SchuelerdatenTitel[1], QStringLiteral("Strasse")); // an empty title: defaults
+                     EXPECT_EQ(Parameter.SchuelerdatenTitel[1], QStringLiteral("Hauptstraße 1"));
+                     EXPECT_EQ(Parameter.SchuelerdatenTitel[8], QStringLiteral("Daten1")); // an empty title: its default
                  }});
     f.push_back({"Kopfzeile von [Beurteilungen] fehlt", Ersetzt(Grund(), "#Schueler_ID _ Halbjahr#", {}), {},
                  [] { EXPECT_TRUE(Schueler[0].Beurteilung[0].isEmpty()); }});
@@ -166,6 +169,29 @@ std::vector<Fall> Faelle()
     f.push_back({"Wahrheitswert weder wahr noch falsch",
                  Ersetzt(Grund(), ParameterZeile, {"2006/07\t24.02.\t12.09.\tja\t0,5\tFalsch\t0,3\t1\t1\t0,5"}), {},
                  [] { EXPECT_FALSE(Parameter.GrenznotenBerechnen); }});
+    // A value the check after the read replaces by its default: each alone.
+    const struct {
+        int feld;
+        const char* wert;
+        std::function<void()> gelesen;
+    } ersetzt[] = {
+        {1, "2030/31", [] { EXPECT_EQ(Parameter.AktJahr, QStringLiteral("2006/07")); }},
+        {2, "2.7.", [] { EXPECT_EQ(Parameter.Halbjahreswechsel, QStringLiteral("24.02.")); }},
+        {3, "30.06.", [] { EXPECT_EQ(Parameter.Endjahreswechsel, QStringLiteral("12.09.")); }},
+        {5, "10,5", [] { EXPECT_EQ(Parameter.GrenznotenPunkteAbstand, 0.5f); }},
+        {5, "0", [] { EXPECT_EQ(Parameter.GrenznotenPunkteAbstand, 0.5f); }},
+        {7, "0,51", [] { EXPECT_EQ(Parameter.GrenznotenNotenAbstand, 0.3f); }},
+        {8, "4", [] { EXPECT_EQ(Parameter.NotenberechnenMethode, QStringLiteral("1")); }},
+        {8, "zwei", [] { EXPECT_EQ(Parameter.NotenberechnenMethode, QStringLiteral("1")); }},
+        {9, "-1", [] { EXPECT_EQ(Parameter.GewichtungE, 1.0f); }},
+        {10, "6", [] { EXPECT_EQ(Parameter.GewichtungM, 1.0f); }},
+    };
+    for (const auto& e : ersetzt) {
+        QList<QByteArray> felder = ParameterZeile.split('\t');
+        felder[e.feld - 1] = e.wert;
+        f.push_back({"[Parameter]-Wert wird ersetzt", Ersetzt(Grund(), ParameterZeile, {felder.join('\t')}), {},
+                     e.gelesen});
+    }
     f.push_back({"Text nach der Versionszeile", Ersetzt(Grund(), "[Leistungskontor 3.0]", {"[Leistungskontor 3.0] Sicherung"}),
                  {}, [] { EXPECT_EQ(AnzahlSchueler, 1); }});
     f.push_back({"2.0: Leerzeile nimmt die folgenden Zeilen mit", Vor(Grund20(), "2006/07\t5b", {""}), {}, [] {
@@ -298,12 +324,49 @@ void VolleDatenbankFuellen()
 TEST_F(Auslassungen, EigeneDateienUndFehlerfreie20DateienBleibenUnmarkiert)
 {
     enum class Quelle { Bytes, Leer, Voll };
+    // Every option at the limits the options dialog and the year box accept.
+    const auto obereGrenzen = [] {
+        Parameter.AktJahr = QStringLiteral("2029/30");
+        Parameter.Halbjahreswechsel = QStringLiteral("1.7.");
+        Parameter.Endjahreswechsel = QStringLiteral("31.12.");
+        Parameter.GrenznotenPunkteAbstand = 3;
+        Parameter.GrenznotenNotenAbstand = 0.5f;
+        Parameter.NotenberechnenMethode = QStringLiteral("3");
+        Parameter.GewichtungE = Parameter.GewichtungM = 3;
+    };
+    const auto untereGrenzen = [] {
+        Parameter.AktJahr = QStringLiteral("1995/96");
+        Parameter.Halbjahreswechsel = QStringLiteral("01.01.");
+        Parameter.Endjahreswechsel = QStringLiteral("1.7.");
+        Parameter.GrenznotenPunkteAbstand = Parameter.GrenznotenNotenAbstand = 0.0001f;
+        Parameter.NotenberechnenMethode = QStringLiteral("2");
+        Parameter.GewichtungE = Parameter.GewichtungM = 0.0001f;
+    };
+    // A school year of today beyond the year list: the check sets it again, to itself.
+    const auto heuteNachDerListe = [] {
+        UhrSetzen(QDateTime(QDate(2031, 3, 1), QTime(12, 0)));
+        Parameter.AktJahr = SchuljahrHeute();
+        EXPECT_EQ(Parameter.AktJahr, QStringLiteral("2030/31"));
+    };
     const struct {
         const char* name;
         Quelle quelle;
         bool format20;
         QByteArray bytes;
+        std::function<void()> einstellen = [] {};
+        std::function<void()> gelesen = [] {};
     } faelle[] = {
+        {"volle Datenbank, Optionen an den oberen Grenzen", Quelle::Voll, false, {}, obereGrenzen},
+        {"volle Datenbank, Optionen an den unteren Grenzen", Quelle::Voll, false, {}, untereGrenzen},
+        // The heading of the student table takes an empty title: it reads back as its
+        // default, and the other titles stay as the teacher named them.
+        {"volle Datenbank, 6. Titel leer", Quelle::Voll, false, {},
+         [] { Parameter.SchuelerdatenTitel[6].clear(); },
+         [] {
+             EXPECT_EQ(Parameter.SchuelerdatenTitel[6], QStringLiteral("Staat"));
+             EXPECT_EQ(Parameter.SchuelerdatenTitel[8], QStringLiteral("Titel 8 – ä"));
+             EXPECT_EQ(Parameter.SchuelerdatenTitel[9], QStringLiteral("Titel 9 – ä"));
+         }},
         {"kanonische 3.0-Datei", Quelle::Bytes, false, KanonischeDatei()},
         {"leere Datenbank 3.0", Quelle::Leer, false, {}},
         {"leere Datenbank 2.0", Quelle::Leer, true, {}},
@@ -315,6 +378,7 @@ TEST_F(Auslassungen, EigeneDateienUndFehlerfreie20DateienBleibenUnmarkiert)
         {"Sektionen fehlen, andere Reihenfolge", Quelle::Bytes, false,
          Datei({"[Leistungskontor 3.0]", "[Parameter]", KopfParameter, ParameterZeile, "[Sch\xFCler]", KopfSchueler,
                 SchuelerZeile, "[Noten]", KopfNoten(), NotenZeile("50000", "10000", "nein", "", "")})},
+        {"Schuljahr von heute nach der Liste", Quelle::Voll, false, {}, heuteNachDerListe},
     };
     int nummer = 0;
     for (const auto& fall : faelle) {
@@ -329,6 +393,7 @@ TEST_F(Auslassungen, EigeneDateienUndFehlerfreie20DateienBleibenUnmarkiert)
                 DatenbankNeu();
             else
                 VolleDatenbankFuellen();
+            fall.einstellen();
             // A mark from an earlier read must not hide one the writer's output would cause.
             UnvollstaendigeDateiVergessen(pfad);
             ASSERT_TRUE(fall.format20 ? DatenbankSchreiben20(pfad) : DatenbankSchreiben(pfad));
@@ -339,6 +404,7 @@ TEST_F(Auslassungen, EigeneDateienUndFehlerfreie20DateienBleibenUnmarkiert)
         MeldungsSkript meldungen; // no message at all
         ASSERT_TRUE(DatenbankLesen(pfad));
         EXPECT_FALSE(UnvollstaendigeDatei(pfad));
+        fall.gelesen();
         if (fall.quelle == Quelle::Voll) {
             EXPECT_EQ(AnzahlSchueler, 12);
             EXPECT_EQ(Faecher[2].Probe[20].NGrenze[4], QStringLiteral("10"));

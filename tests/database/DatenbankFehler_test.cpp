@@ -200,8 +200,10 @@ TEST_F(Lesefehler, FalscheFeldanzahlWarntUndNimmtDieZeileTrotzdem)
     EXPECT_EQ(Noten[2].Gesamt1, QStringLiteral("1"));
     EXPECT_EQ(Noten[2].N[30], QStringLiteral("6"));
     EXPECT_TRUE(Noten[2].P[20].isEmpty()); // the missing 55th field, nothing from another line
-    // A header of 17 columns has no 14th title: all 14 get their defaults.
-    EXPECT_EQ(Parameter.SchuelerdatenTitel[1], QStringLiteral("Strasse"));
+    // A header of 17 columns has no 14th title: it gets its default, the others stay.
+    EXPECT_EQ(Parameter.SchuelerdatenTitel[1], QStringLiteral("A"));
+    EXPECT_EQ(Parameter.SchuelerdatenTitel[13], QStringLiteral("M"));
+    EXPECT_EQ(Parameter.SchuelerdatenTitel[14], QStringLiteral("Daten7"));
 }
 
 // A damaged file may have a wrong field count on every line: ten warnings, then one

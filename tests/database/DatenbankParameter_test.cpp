@@ -55,14 +55,23 @@ TEST_F(Parameterpruefung, UngueltigeWerteWerdenErsetztGueltigeBleiben)
         {"Methode Wort", [&] { p.NotenberechnenMethode = "zwei"; }, [&] { return p.NotenberechnenMethode == "1"; }},
         {"Jahr 2029/30", [&] { p.AktJahr = "2029/30"; }, [&] { return p.AktJahr == "2029/30"; }},
         {"Jahr 2030/31", [&] { p.AktJahr = "2030/31"; }, [&] { return p.AktJahr == "2006/07"; }},
-        {"14. Titel leer",
+        // An empty title takes its own default; the teacher's names of the others stay.
+        {"6. und 14. Titel leer",
          [&] {
              for (int k = 1; k <= 14; ++k)
                  p.SchuelerdatenTitel[k] = QStringLiteral("T%1").arg(k);
+             p.SchuelerdatenTitel[6].clear();
              p.SchuelerdatenTitel[14].clear();
          },
-         [&] { return p.SchuelerdatenTitel[1] == "Strasse" && p.SchuelerdatenTitel[7] == "Geburtstag" &&
-                      p.SchuelerdatenTitel[8] == "Daten1" && p.SchuelerdatenTitel[14] == "Daten7"; }},
+         [&] {
+             for (int k = 1; k <= 14; ++k) {
+                 const QString soll = k == 6 ? QStringLiteral("Staat")
+                                             : k == 14 ? QStringLiteral("Daten7") : QStringLiteral("T%1").arg(k);
+                 if (p.SchuelerdatenTitel[k] != soll)
+                     return false;
+             }
+             return true;
+         }},
     };
     for (const Fall& f : faelle) {
         ParameterVorbelegen();

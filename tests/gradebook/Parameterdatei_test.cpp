@@ -336,6 +336,8 @@ TEST_F(Parameterdatei, NichtVollstaendigGeleseneDateiWirdVorDemSchreibenDanebenB
         QByteArray inhalt;     // the user's file
         QByteArray ohneFehler; // the same content without the lines that have no place
         bool ganz;
+        // What the content reads into the tables beyond what ohneFehler gives.
+        std::function<void()> angleichen = {};
     };
     const QByteArray ohneGauss = ersetzt(HandgemachteDatei, GaussAbschnitt, "");
     const Fall faelle[] = {
@@ -416,6 +418,10 @@ TEST_F(Parameterdatei, NichtVollstaendigGeleseneDateiWirdVorDemSchreibenDanebenB
          false},
         {"Punktzahl nicht ganz", ersetzt(HandgemachteDatei, "200\t175", "30,0\t25\t20\t15\t10\t5\r\n200\t175"),
          ersetzt(HandgemachteDatei, "200\t175", "30\t25\t20\t15\t10\t5\r\n200\t175"), false},
+        // Left out by the writer like a row of first value 0, but a value of the teacher's.
+        {"Tabellenzeile mit erstem Wert unter 0",
+         ersetzt(HandgemachteDatei, "200\t175", "50\t-1\t0\t0\t0\t0\r\n200\t175"), HandgemachteDatei, false,
+         [] { BLLVVerteilung[50][0] = -1; }},
         {"Jahrgangsstufe mit fuehrender Null",
          ersetzt(HandgemachteDatei, "9\tSchulaufgabe\tExtemporale", "09\tSchulaufgabe\tExtemporale"), HandgemachteDatei,
          false},
@@ -431,6 +437,8 @@ TEST_F(Parameterdatei, NichtVollstaendigGeleseneDateiWirdVorDemSchreibenDanebenB
         DefinitionenZuruecksetzen();
         iniSchreiben(fall.ohneFehler);
         ParameterDateiLesen();
+        if (fall.angleichen)
+            fall.angleichen();
         const Gelesen erwartet = AllesGelesene();
         ASSERT_EQ(ParameterDateiSchreiben(), ParameterDateiErgebnis::Geschrieben);
         const std::string geschrieben = bytesLesen(iniPfad());
