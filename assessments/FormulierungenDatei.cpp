@@ -23,7 +23,8 @@ QString DateiText(const QString& Datei)
     return QStringLiteral("Die BeurteilungsFormulierungen-Datei ") + Datei;
 }
 
-void FehlerberichtMelden(const QString& Datei, int Zeilennummer, const QString& Zeile)
+// Angezeigt: what the report shows of the faulty line.
+void FehlerberichtZeigen(const QString& Datei, int Zeilennummer, const QString& Angezeigt)
 {
     FehlerMelden(QStringLiteral("Fehler beim Einlesen der Beurteilungsvorlagen!") + CrLf
                  + DateiText(Datei) + QStringLiteral(" ist beschädigt oder hat ungültige Daten!") + CrLf + CrLf
@@ -34,7 +35,13 @@ void FehlerberichtMelden(const QString& Datei, int Zeilennummer, const QString& 
                  + QStringLiteral(". Lernbereich.") + CrLf
                  + QStringLiteral("fehlerhafte Zeile:") + CrLf
                  + QStringLiteral(" -------------------") + CrLf
-                 + Zeile);
+                 + Angezeigt);
+}
+
+// A line read whole, quoted by its start when it is long.
+void FehlerberichtMelden(const QString& Datei, int Zeilennummer, QStringView Zeile)
+{
+    FehlerberichtZeigen(Datei, Zeilennummer, Zitat(Zeile));
 }
 
 bool IstBereichszeile(const QString& Zeile)
@@ -119,7 +126,7 @@ bool Einlesen(const QString& Datei, bool Hinzufuegen, bool& Ganz)
     while (Leser.Naechste(Zeile, Abgeschnitten, Bytes)) {
         ++Zeilennummer;
         if (Abgeschnitten) {
-            FehlerberichtMelden(Datei, Zeilennummer, Zeile.left(FehlerzeileAngezeigt) + QStringLiteral(" …"));
+            FehlerberichtZeigen(Datei, Zeilennummer, Zeile.left(FehlerzeileAngezeigt) + QStringLiteral(" …"));
             return false;
         }
         if (Ganz && !WirdGeschriebenWieGelesen(Bytes, Zeile))

@@ -3,10 +3,12 @@
 #include <QString>
 #include <QtGlobal>
 
+#include "gradebook/Fehlerlog.h"
+
 // A line is read up to this many bytes. A longer one is no line the program wrote but a
 // damaged or foreign file; it is a faulty line, shown in the error report by its beginning.
 constexpr qsizetype MaxFormulierungszeilenbytes = 64 * 1024;
-constexpr int FehlerzeileAngezeigt = 200;
+constexpr int FehlerzeileAngezeigt = int(ZitatZeichen);
 
 // A phrase (after its mark and blank) and an area name hold at most this many characters,
 // so that every line the writer writes is read back: a character takes up to 8 bytes in

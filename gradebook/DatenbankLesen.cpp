@@ -263,10 +263,10 @@ QString FehlerberichtZeile(const QString& Datei, const Leser& l, int zeile)
     case 5: return QString(50, u'-');
     case 6: return QStringLiteral("fehlerhafte Zeile in der Datei:") + QString(7, u' ') + QString::number(l.dateiZeile);
     case 7: return QStringLiteral("fehlerhafte Zeile in der Sektion:") + QString(3, u' ') + QString::number(l.sektionsZeile);
-    case 8: return QStringLiteral("Sektion:") + QString(39, u' ') + l.sektion;
+    case 8: return QStringLiteral("Sektion:") + QString(39, u' ') + Zitat(l.sektion);
     case 10: return QStringLiteral("fehlerhafte Zeile: ");
     case 11: return QString(28, u'-');
-    case 12: return l.letzte.toString();
+    case 12: return Zitat(l.letzte);
     default: return QString();
     }
 }
@@ -607,7 +607,7 @@ void FeldanzahlWarnen(int erwartet, int anzahl, int zeile, const QString& sektio
 {
     const QStringList text{
         QStringLiteral("Die Anzahl der Daten in der ") + QString::number(zeile) +
-            QStringLiteral(".ten Zeile der Sektion ") + sektion + QStringLiteral(" stimmt nicht!"),
+            QStringLiteral(".ten Zeile der Sektion ") + Zitat(sektion) + QStringLiteral(" stimmt nicht!"),
         QStringLiteral("Es sind ") + QString::number(anzahl) + QStringLiteral(" statt ") + QString::number(erwartet) +
             QStringLiteral(" Einträge in der Datenbank"),
         QString(),

@@ -25,3 +25,13 @@ void FehlerMelden(const QString& text)
     // A log that cannot be written is passed over: the message has been shown.
     TextdateiAnhaengen(ProgrammDatei(QStringLiteral("Fehlermeldungen.txt")), eintrag);
 }
+
+QString Zitat(QStringView text)
+{
+    if (text.size() <= ZitatZeichen)
+        return text.toString();
+    qsizetype anfang = ZitatZeichen;
+    if (text[anfang - 1].isHighSurrogate())
+        --anfang; // no half of a character
+    return text.left(anfang).toString() + QStringLiteral(" … (") + QString::number(text.size()) + QStringLiteral(" Zeichen)");
+}

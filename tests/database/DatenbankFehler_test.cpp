@@ -7,6 +7,7 @@
 #include "common/Skript.h"
 #include "gradebook/DatenbankLesen.h"
 #include "gradebook/DatenbankSchreiben.h"
+#include "gradebook/Fehlerlog.h"
 #include "gradebook/FktSpeziell.h"
 #include "mainwindow/MenueSicherheitskopie.h"
 #include "platform/Aufbewahrung.h"
@@ -290,6 +291,52 @@ TEST_F(Lesefehler, AlteSchuelerLesenNimmtNurSchuelerUndBehaeltSieNachEinemFehler
                                    "Leistungskontor!"));
     EXPECT_FALSE(AlteSchuelerLesen(pfad));
     EXPECT_EQ(AnzahlAlteSchueler, 2);
+}
+
+// A huge faulty line (a whole file on one line, say) is quoted by its beginning and its
+// length, in the message and in the log: the message box and the log would take minutes
+// and tens of megabytes for the whole of it. So is a huge section name.
+TEST_F(Lesefehler, RiesigeFehlerhafteZeileWirdNurAngerissen)
+{
+    const qsizetype lang = 30'000'000;
+    const QByteArray riesig = QByteArray(lang, 'x') + QByteArray(70, '\t'); // 71 fields
+    const QString angerissen = QString(ZitatZeichen, u'x') + QStringLiteral(" … (30000070 Zeichen)");
+    const QByteArray sektion = "[" + QByteArray(1'000'000, 's') + "]";
+    const struct {
+        const char* name;
+        QByteArray inhalt;
+        int dateiZeile;
+        QString sektion;
+        QString zeile;
+    } faelle[] = {
+        {"Zeile", MitKopf({"[Noten]", KopfNoten(), riesig}), 4, QStringLiteral("[Noten]"), angerissen},
+        {"Sektionsname", MitKopf({sektion, "Kopf", Felder71()}), 4,
+         QStringLiteral("[") + QString(ZitatZeichen - 1, u's') + QStringLiteral(" … (1000002 Zeichen)"),
+         QStringLiteral("10003") + QString(70, u'\t')},
+    };
+    const QString log = ProgrammDatei(QStringLiteral("Fehlermeldungen.txt"));
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        const QString pfad = TestDatei(QStringLiteral("riesig.txt"));
+        BytesSchreiben(pfad, fall.inhalt);
+        const qint64 vorher = QFileInfo(log).size();
+        {
+            MeldungsSkript meldungen;
+            meldungen.Erwarte(Bericht(pfad, fall.dateiZeile, 1, fall.sektion, fall.zeile));
+            EXPECT_FALSE(DatenbankLesen(pfad));
+            meldungen.PruefeAlleGezeigt();
+            ASSERT_EQ(meldungen.Gezeigt().size(), 1u);
+            EXPECT_LT(meldungen.Gezeigt().front().text.size(), 1000);
+        }
+        EXPECT_LT(QFileInfo(log).size() - vorher, 2000);
+
+        // The earlier-years dialog's reader quotes it the same way, in its own message.
+        MeldungsSkript alte;
+        alte.Erwarte(QStringLiteral("Fehler beim Einlesen der Schüler aus einer Notendatenbank!\r")
+                     + Bericht(pfad, fall.dateiZeile, 1, fall.sektion, fall.zeile, QStringLiteral("\r"), false));
+        EXPECT_FALSE(AlteSchuelerLesen(pfad));
+        alte.PruefeAlleGezeigt();
+    }
 }
 
 // A read that failed in [Parameter] keeps the records and the file, with default parameters:

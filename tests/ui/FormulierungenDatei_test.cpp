@@ -186,6 +186,9 @@ TEST_F(FormulierungenDateiTest, LesefehlerWerdenMitDenVorgegebenenTextenGemeldet
         {"nur die Kopfworte", "[Beurteilungsvorlagen f\xFCr Leistungskontor\r\n",
          dateiText + " ist nicht ladbar.\r\nUm sie zu laden, benötigen Sie die Version  der Leistungskontor!", {}},
         {"Floskel vor dem ersten Bereich", Kopf + "+ ohne Bereich\r\n[A]\r\n", Bericht(p, 2, 0, "+ ohne Bereich"), {}},
+        // A long faulty line within the bound: its beginning and its length.
+        {"lange Floskel vor dem ersten Bereich", Kopf + "+ " + QByteArray(60000, 'y') + "\r\n[A]\r\n",
+         Bericht(p, 2, 0, "+ " + QString(ZitatZeichen - 2, u'y') + QStringLiteral(" … (60002 Zeichen)")), {}},
         {"hundertster Lernbereich", Kopf + Bereiche(100), Bericht(p, 101, 99, "[B100]"), neunundneunzig},
         {"201. Floskel", Kopf + "[A]\r\n" + Floskeln(201), Bericht(p, 203, 1, "+ F201"), {{"A", zweihundert}}},
         // A line longer than any phrase is a damaged file; the report shows its beginning.
