@@ -11,6 +11,8 @@
 #ifdef Q_OS_UNIX
 #include <cerrno>
 #include <csignal>
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #endif
 
@@ -68,10 +70,36 @@ bool ErsetzenDurch(const QString& pfad, const QByteArray& bytes)
 }
 }
 
+bool RegulaereDateiOeffnen(QFile& datei, const QString& pfad, QIODevice::OpenMode modus)
+{
+#ifdef Q_OS_UNIX
+    // Without waiting: a pipe's open waits for its other end, and so would its read.
+    const bool anhaengen = modus & QIODevice::Append;
+    const int flags = (anhaengen ? O_WRONLY | O_APPEND | O_CREAT : O_RDONLY) | O_NONBLOCK | O_CLOEXEC;
+    int fd;
+    do
+        fd = ::open(QFile::encodeName(pfad).constData(), flags, 0666);
+    while (fd < 0 && errno == EINTR);
+    if (fd < 0)
+        return false;
+    struct stat info;
+    const int alt = ::fcntl(fd, F_GETFL);
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) || alt < 0 || ::fcntl(fd, F_SETFL, alt & ~O_NONBLOCK) != 0
+        || !datei.open(fd, modus, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        return false;
+    }
+    return true;
+#else
+    datei.setFileName(pfad);
+    return datei.open(modus);
+#endif
+}
+
 bool BytesLesen(const QString& pfad, QByteArray& bytes)
 {
-    QFile datei(pfad);
-    if (!datei.open(QIODevice::ReadOnly))
+    QFile datei;
+    if (!RegulaereDateiOeffnen(datei, pfad, QIODevice::ReadOnly))
         return false;
     bytes = datei.readAll();
     return datei.error() == QFileDevice::NoError;
@@ -127,8 +155,8 @@ bool EigeneDateiSchreibenErsetzen(const QString& pfad, const QByteArray& bytes)
 
 bool TextdateiAnhaengen(const QString& pfad, const QStringList& zeilen)
 {
-    QFile datei(pfad);
-    if (!datei.open(QIODevice::WriteOnly | QIODevice::Append))
+    QFile datei;
+    if (!RegulaereDateiOeffnen(datei, pfad, QIODevice::WriteOnly | QIODevice::Append))
         return false;
     const QByteArray bytes = zeilenKodieren(zeilen);
     const bool geschrieben = datei.write(bytes) == bytes.size() && datei.flush();

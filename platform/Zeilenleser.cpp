@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "platform/Codec1252.h"
+#include "platform/Textdatei.h"
 
 // The fuzz build reads in tiny blocks, so that its short inputs cross block borders.
 #ifndef LK_ZEILENLESER_BLOCK
@@ -15,9 +16,9 @@ constexpr qsizetype Blockgroesse = LK_ZEILENLESER_BLOCK;
 }
 
 Zeilenleser::Zeilenleser(const QString& pfad, qsizetype maxZeilenbytes)
-    : datei_(pfad), grenze_(std::max<qsizetype>(maxZeilenbytes, 0))
+    : grenze_(std::max<qsizetype>(maxZeilenbytes, 0))
 {
-    offen_ = datei_.open(QIODevice::ReadOnly);
+    offen_ = RegulaereDateiOeffnen(datei_, pfad, QIODevice::ReadOnly);
     dateiende_ = !offen_;
 }
 

@@ -11,8 +11,10 @@
 #include <unistd.h>
 
 #include "common/Dateigroessengrenze.h"
+#include "common/Rohrleitung.h"
 #include "common/Testumgebung.h"
 #include "platform/Textdatei.h"
+#include "platform/Zeilenleser.h"
 
 namespace {
 QByteArray inhalt(const QString& pfad)
@@ -51,6 +53,31 @@ TEST(Textdatei, LesenScheitertOhneDatei)
     EXPECT_FALSE(TextdateiLesen(TestDatei("fehlt.txt"), zeilen));
     EXPECT_FALSE(TextdateiLesen(TestOrdner(), zeilen)); // a folder
     EXPECT_EQ(zeilen, QStringList{"bleibt"});
+}
+
+// A named pipe where a file is expected (a backup, a photo, the error log) is no file: every
+// read and the log's append refuse it at once instead of waiting for its other end.
+TEST(Textdatei, EinePipeIstKeineDateiUndHaeltNichtAuf)
+{
+    const QString pfad = TestDatei("pipe.txt");
+    const struct {
+        const char* name;
+        std::function<bool()> oeffnen;
+    } zugriffe[] = {
+        {"Bytes", [&] { QByteArray b; return BytesLesen(pfad, b); }},
+        {"Zeilen", [&] { QStringList z; return TextdateiLesen(pfad, z); }},
+        {"Text", [&] { QString t; return TextdateiLesen(pfad, t); }},
+        {"Zeilenleser", [&] { return Zeilenleser(pfad, 100).Offen(); }},
+        {"Kopie", [&] { return DateiKopierenErsetzen(pfad, TestDatei("kopie.txt")); }},
+        {"Anhaengen", [&] { return TextdateiAnhaengen(pfad, {"x"}); }},
+    };
+    for (const auto& z : zugriffe) {
+        SCOPED_TRACE(z.name);
+        Rohrleitung pipe(pfad, "Zeile\r\n");
+        EXPECT_FALSE(z.oeffnen());
+        EXPECT_EQ(pipe.Geoeffnet(), 0);
+    }
+    EXPECT_FALSE(QFile::exists(TestDatei("kopie.txt")));
 }
 
 TEST(Textdatei, SchreibfehlerBehaeltAlteDatei)

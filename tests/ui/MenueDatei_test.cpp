@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "common/Dateigroessengrenze.h"
+#include "common/Rohrleitung.h"
 #include "common/Skript.h"
 #include "common/Testumgebung.h"
 #include "database/DatenbankTesthilfe.h"
@@ -453,6 +454,76 @@ TEST_F(DateiMenue, TeilweiseGeleseneDatenbankErsetztIhreSicherheitskopieNicht)
     EXPECT_EQ(inhalt(fehlerkopie), original);
     EXPECT_EQ(inhalt(sicherung), inhalt(noten));
     EXPECT_NE(inhalt(noten), original);
+}
+
+// A named pipe at the backup's place is no copy: the command does not wait on it, says that
+// it made no copy, and the database stays as it was, in memory and on disk. Nor is a restore
+// from it offered at the start.
+TEST_F(DateiMenue, PipeAnStelleDerSicherheitskopieHaeltNichtAuf)
+{
+    const QByteArray klassen = "[Leistungskontor 3.0]\r\n[Klassen]\r\nJahr\tName\r\n2006/07\t7b\r\n[Parameter]\r\n"
+        + KopfParameter + "\r\n";
+    const QByteArray ganz = klassen + "2006/07\t01.03.\t15.09.\tFalsch\t1,5\tWahr\t0,25\t2\t2\t3\r\n";
+    const QByteArray zeile = "2006/07\t01.03.\t15.09.\tFalsch\t1,5\tWahr\t0,25\t2\t2x\t3";
+    const QByteArray teilweise = klassen + zeile + "\r\n";
+    const QString noten = TestDatei(QStringLiteral("N.txt"));
+    const QString sicherung = TestDatei(QStringLiteral("N.bak"));
+    for (const bool vollstaendig : {true, false}) {
+        SCOPED_TRACE(vollstaendig ? "ganz gelesen" : "teilweise gelesen");
+        const QByteArray original = vollstaendig ? ganz : teilweise;
+        schreiben(noten, original);
+        Rohrleitung pipe(sicherung, original);
+        {
+            MeldungsSkript starten; // the read error alone, no restore question
+            if (!vollstaendig)
+                starten.Erwarte(Bericht(noten, 7, 1, QStringLiteral("[Parameter]"), QString::fromLatin1(zeile)));
+            SaveSetting(QStringLiteral("ErstesMal"), QStringLiteral("nein"));
+            SaveSetting(QStringLiteral("AutoDatei"), noten);
+            Main();
+            starten.PruefeAlleGezeigt();
+        }
+        MeldungsSkript sichern;
+        if (vollstaendig)
+            sichern.Erwarte(QStringLiteral("Die Sicherheitskopie ") + sicherung +
+                                QStringLiteral(" konnte nicht erstellt werden!\rDie Datenbank ") + noten +
+                                QStringLiteral(" ließ sich nicht lesen oder die Kopie nicht schreiben."),
+                            Antwort::OK, QStringLiteral("Warnung:"));
+        else
+            sichern.Erwarte(QStringLiteral("Die Sicherheitskopie ") + sicherung +
+                                QStringLiteral(" wurde nicht ersetzt!\r\nDie Datenbank ") + noten +
+                                QStringLiteral(" wurde nicht vollständig eingelesen; die bisherige Sicherheitskopie "
+                                               "bleibt deshalb erhalten.\r\nSpeichern Sie zuerst die Datenbank (Datei › "
+                                               "Speichern): dabei wird die Datei unverändert daneben aufbewahrt. Danach "
+                                               "kann eine Sicherheitskopie erstellt werden."),
+                            Antwort::OK, QStringLiteral("Warnung:"));
+        Hauptfenster->mnuFileBackup_Click();
+        sichern.PruefeAlleGezeigt();
+        EXPECT_EQ(pipe.Geoeffnet(), 0);
+        EXPECT_EQ(inhalt(noten), original);
+        ASSERT_EQ(AnzahlKlassen, 1);
+        EXPECT_EQ(Klassen[0].Name, QStringLiteral("7b"));
+        EXPECT_EQ(autoDatei(), noten);
+        delete Hauptfenster;
+        DefinitionenZuruecksetzen();
+    }
+}
+
+// A named pipe where the last database was is no database: the start does not wait on it.
+TEST_F(DateiMenue, PipeAlsLetzteDatenbankHaeltDenStartNichtAuf)
+{
+    const QString noten = TestDatei(QStringLiteral("N.txt"));
+    Rohrleitung pipe(noten, "[Leistungskontor 3.0]\r\n[Klassen]\r\nJahr\tName\r\n2006/07\t7b\r\n");
+    Rohrleitung sicherung(TestDatei(QStringLiteral("N.bak")), "[Leistungskontor 3.0]\r\n");
+    MeldungsSkript meldungen;
+    meldungen.Erwarte(QStringLiteral("Die zuletzt benutzte Notendatenbank ") + noten +
+                      QStringLiteral(" konnte nicht gefunden werden!\r\nEs wird eine neue Datenbank angelegt."));
+    frmMain& f = starten(noten);
+    meldungen.PruefeAlleGezeigt();
+    EXPECT_EQ(pipe.Geoeffnet(), 0);
+    EXPECT_EQ(sicherung.Geoeffnet(), 0);
+    EXPECT_EQ(AnzahlKlassen, 0);
+    EXPECT_EQ(autoDatei(), Unbenannt);
+    EXPECT_EQ(f.windowTitle(), QStringLiteral("Leistungskontor 3.1 - Unbenannt"));
 }
 
 struct BeendenFall {

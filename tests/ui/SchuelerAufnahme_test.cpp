@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include "common/Rohrleitung.h"
 #include "common/Skript.h"
 #include "common/Testdateien.h"
 #include "common/Testumgebung.h"
@@ -163,6 +164,21 @@ TEST_F(SchuelerAufnahme, PassbildWirdNieDurchEinenVerweisGeschrieben)
             EXPECT_EQ(DateiBytes(kopie), QByteArray("Bens Foto"));
         }
     }
+}
+
+// A named pipe at the new place is no photo: the takeover does not wait on it and copies
+// nothing, as when a folder stands there.
+TEST_F(SchuelerAufnahme, PipeAmNeuenOrtHaeltDieUebernahmeNichtAuf)
+{
+    const QString ordner = fotos + QStringLiteral("/2007-08/6a");
+    ASSERT_TRUE(QDir().mkpath(ordner));
+    DateiBytesSchreiben(fotos + QStringLiteral("/2006-07/5a/Adler Anna.bmp"), "Annas altes Foto");
+    Rohrleitung pipe(ordner + QStringLiteral("/Adler Anna.bmp"), "etwas anderes");
+    const QString kopie = PassbildUebernehmen(alt(QStringLiteral("Adler Anna"), QStringLiteral("5a")),
+                                              alt(QStringLiteral("Adler Anna"), QStringLiteral("6a"), QStringLiteral("2007/08")));
+    EXPECT_TRUE(kopie.isEmpty());
+    EXPECT_EQ(pipe.Geoeffnet(), 0);
+    EXPECT_EQ(QDir(ordner).entryList(QDir::Files | QDir::System | QDir::NoDotAndDotDot), QStringList{"Adler Anna.bmp"});
 }
 
 TEST_F(SchuelerAufnahme, FremdeNamenBleibenImFotoordner)
