@@ -56,24 +56,23 @@ bool WirdLeerzeichen(char16_t c)
     return c == u'\t' || (c & 0xFFFE) == 0x2028;
 }
 
-// A decoded line holds no such character.
-bool OhneLeerzeichenwandel(QStringView Zeile)
+// Every line of a library passes here, so only its bytes are searched: a TAB is one byte,
+// and a separator can only come from its "&#8232;" or "&#8233;" form (the decoder takes
+// no other digits for a character).
+bool WirdGeschriebenWieGelesen(QByteArrayView Bytes)
 {
-    for (const QChar c : Zeile)
-        if (WirdLeerzeichen(c.unicode()))
-            return false;
-    return true;
-}
-
-// Every line of a library passes here, so its bytes are searched first: a TAB is one
-// byte, and a separator can only come from a "&#…;" form, which starts with "&".
-bool WirdGeschriebenWieGelesen(QByteArrayView Bytes, QStringView Zeile)
-{
-    if (Bytes.isEmpty())
+    const char* const anfang = Bytes.data();
+    const char* const ende = anfang + Bytes.size();
+    if (anfang == ende)
         return true;
-    if (std::memchr(Bytes.data(), '\t', size_t(Bytes.size())))
+    if (std::memchr(anfang, '\t', size_t(ende - anfang)))
         return false;
-    return !std::memchr(Bytes.data(), '&', size_t(Bytes.size())) || OhneLeerzeichenwandel(Zeile);
+    for (auto* p = static_cast<const char*>(std::memchr(anfang, '&', size_t(ende - anfang))); p;
+         p = static_cast<const char*>(std::memchr(p + 1, '&', size_t(ende - p - 1)))) {
+        if (ende - p >= 7 && std::memcmp(p, "&#823", 5) == 0 && (p[5] == '2' || p[5] == '3') && p[6] == ';')
+            return false;
+    }
+    return true;
 }
 
 // Ganz: every line was taken as what it is and is written back as read. Not so after a
@@ -129,7 +128,7 @@ bool Einlesen(const QString& Datei, bool Hinzufuegen, bool& Ganz)
             FehlerberichtZeigen(Datei, Zeilennummer, Zeile.left(FehlerzeileAngezeigt) + QStringLiteral(" …"));
             return false;
         }
-        if (Ganz && !WirdGeschriebenWieGelesen(Bytes, Zeile))
+        if (Ganz && !WirdGeschriebenWieGelesen(Bytes))
             Ganz = false;
         if (IstBereichszeile(Zeile)) {
             if (AnzahlLernbereiche >= MaxLernbereiche) {

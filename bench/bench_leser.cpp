@@ -111,13 +111,14 @@ QByteArray PunkteGueltig()
     return b;
 }
 
-QByteArray FloskelnGueltig()
+// A full library; und is how its phrases join their two halves ("und", or "&" in every line).
+QByteArray FloskelnGueltig(const QByteArray& und = "und")
 {
     QByteArray b = FloskelKopf;
     for (int a = 1; a <= MaxLernbereiche; ++a) {
-        b += "[Lernbereich " + QByteArray::number(a) + " Arbeitsverhalten und Sozialverhalten]\r\n";
+        b += "[Lernbereich " + QByteArray::number(a) + " Arbeitsverhalten " + und + " Sozialverhalten]\r\n";
         for (int k = 1; k <= KapazitaetFloskeln; ++k)
-            b += "+ ***** arbeitet im Unterricht stets aufmerksam und ausdauernd mit und bringt eigene Ideen ein ("
+            b += "+ ***** arbeitet im Unterricht stets aufmerksam und ausdauernd mit " + und + " bringt eigene Ideen ein ("
                 + QByteArray::number(k) + ").\r\n";
     }
     return b;
@@ -259,6 +260,7 @@ void AlleRegistrieren()
     }
     Registrieren("Punkte/gueltig/5001", [](qsizetype) { return PunkteGueltig(); }, 0, PunkteLesen, true);
     Registrieren("Floskeln/gueltig/99x200", [](qsizetype) { return FloskelnGueltig(); }, 0, FloskelnLesen, true);
+    Registrieren("Floskeln/gueltigMitUnd/99x200", [](qsizetype) { return FloskelnGueltig("&"); }, 0, FloskelnLesen, true);
     Registrieren("Liste/gueltig/199", [](qsizetype) { return ListeGueltig(); }, 0, ListeLesen, true);
 }
 
