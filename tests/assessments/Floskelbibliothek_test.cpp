@@ -1,5 +1,6 @@
 // The phrase library on tab 4: tree of learning areas, phrase grid, ratings and the
 // phrase editor, driven through the real controls.
+#include <QElapsedTimer>
 #include "Reiterhilfe.h"
 #include "common/Skript.h"
 #include "platform/steuerelemente/Farbwert.h"
@@ -87,6 +88,39 @@ TEST_F(Reiter4, PlatzhalterBenennenUndBereichLoeschen)
     b->SetSelectedItem(3);
     TasteDruecken(b, Qt::Key_Delete);
     EXPECT_EQ(AnzahlLernbereiche, 2);
+}
+
+// A label edit opened by a slow second click on the chosen area starts with the whole name
+// selected, as one opened with F2: typing replaces the name, not a part of it.
+TEST_F(Reiter4, LangsamerZweiterKlickMarkiertDenGanzenNamen)
+{
+    b->setFocus();
+    const QRect zeile = b->visualItemRect(b->topLevelItem(1));
+    const QPoint mitte(zeile.left() + b->fontMetrics().horizontalAdvance(QStringLiteral("Rech")), zeile.center().y());
+    Klicken(b->viewport(), mitte);
+    ASSERT_EQ(b->SelectedItem(), 2);
+    ASSERT_EQ(beschriftungseditor(), nullptr);
+    // Events for this long, or until bis() holds.
+    const auto warten = [](int ms, const std::function<bool()>& bis = [] { return false; }) {
+        QElapsedTimer uhr;
+        uhr.start();
+        while (uhr.elapsed() < ms && !bis())
+            QApplication::processEvents(QEventLoop::AllEvents, 10);
+    };
+    warten(QApplication::doubleClickInterval() + 50);
+    Klicken(b->viewport(), mitte);
+    // The edit opens once the time for a double click has passed.
+    QLineEdit* editor = nullptr;
+    warten(3000, [&] { return (editor = beschriftungseditor()) != nullptr; });
+    ASSERT_NE(editor, nullptr);
+    EXPECT_EQ(editor->text(), QStringLiteral("Rechnen"));
+    EXPECT_EQ(editor->selectedText(), QStringLiteral("Rechnen"));
+    editor->setFocus();
+    Tippen(QStringLiteral("Mathematik"));
+    EXPECT_EQ(editor->text(), QStringLiteral("Mathematik"));
+    TasteDruecken(editor, Qt::Key_Return);
+    QApplication::processEvents(); // the editor commits through a queued call
+    EXPECT_EQ(Lernbereiche[2].Name, QStringLiteral("Mathematik"));
 }
 
 TEST_F(Reiter4, BeiNeunundneunzigBereichenKeinNeuer)
