@@ -7,12 +7,11 @@
 #include <QSaveFile>
 
 #include "platform/Codec1252.h"
+#include "platform/RegulaereDatei.h"
 
 #ifdef Q_OS_UNIX
 #include <cerrno>
 #include <csignal>
-#include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 #endif
 
@@ -70,39 +69,36 @@ bool ErsetzenDurch(const QString& pfad, const QByteArray& bytes)
 }
 }
 
-bool RegulaereDateiOeffnen(QFile& datei, const QString& pfad, QIODevice::OpenMode modus)
-{
-#ifdef Q_OS_UNIX
-    // Without waiting: a pipe's open waits for its other end, and so would its read.
-    const bool anhaengen = modus & QIODevice::Append;
-    const int flags = (anhaengen ? O_WRONLY | O_APPEND | O_CREAT : O_RDONLY) | O_NONBLOCK | O_CLOEXEC;
-    int fd;
-    do
-        fd = ::open(QFile::encodeName(pfad).constData(), flags, 0666);
-    while (fd < 0 && errno == EINTR);
-    if (fd < 0)
-        return false;
-    struct stat info;
-    const int alt = ::fcntl(fd, F_GETFL);
-    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) || alt < 0 || ::fcntl(fd, F_SETFL, alt & ~O_NONBLOCK) != 0
-        || !datei.open(fd, modus, QFileDevice::AutoCloseHandle)) {
-        ::close(fd);
-        return false;
-    }
-    return true;
-#else
-    datei.setFileName(pfad);
-    return datei.open(modus);
-#endif
-}
-
 bool BytesLesen(const QString& pfad, QByteArray& bytes)
 {
-    QFile datei;
-    if (!RegulaereDateiOeffnen(datei, pfad, QIODevice::ReadOnly))
+    RegulaereDatei datei(pfad, RegulaereDatei::Art::Lesen);
+    if (!datei.Offen())
         return false;
-    bytes = datei.readAll();
-    return datei.error() == QFileDevice::NoError;
+    // Read to the end, which the size at the open only foretells: the file may change.
+    QByteArray gelesen(qsizetype(datei.Groesse()), Qt::Uninitialized);
+    qsizetype anzahl = 0;
+    for (;;) {
+        qint64 n;
+        if (anzahl < gelesen.size()) {
+            n = datei.Lesen(gelesen.data() + anzahl, gelesen.size() - anzahl);
+        } else {
+            char mehr[4096];
+            n = datei.Lesen(mehr, sizeof mehr);
+            if (n > 0) {
+                gelesen.resize(anzahl);
+                gelesen.append(mehr, qsizetype(n));
+                gelesen.resize(gelesen.size() + gelesen.size() / 2); // room for the rest
+            }
+        }
+        if (n < 0)
+            return false;
+        if (n == 0)
+            break;
+        anzahl += qsizetype(n);
+    }
+    gelesen.resize(anzahl);
+    bytes = std::move(gelesen);
+    return true;
 }
 
 bool Schreibgeschuetzt(const QString& pfad)
@@ -155,13 +151,9 @@ bool EigeneDateiSchreibenErsetzen(const QString& pfad, const QByteArray& bytes)
 
 bool TextdateiAnhaengen(const QString& pfad, const QStringList& zeilen)
 {
-    QFile datei;
-    if (!RegulaereDateiOeffnen(datei, pfad, QIODevice::WriteOnly | QIODevice::Append))
-        return false;
+    RegulaereDatei datei(pfad, RegulaereDatei::Art::Anhaengen);
     const QByteArray bytes = zeilenKodieren(zeilen);
-    const bool geschrieben = datei.write(bytes) == bytes.size() && datei.flush();
-    datei.close();
-    return geschrieben && datei.error() == QFileDevice::NoError;
+    return datei.Offen() && datei.Schreiben(bytes.constData(), bytes.size());
 }
 
 void DateigroessenSignalIgnorieren()

@@ -2,7 +2,6 @@
 // Whole-file access: text in Windows-1252 with CR LF line ends, and byte copies.
 // Every function reports failure to its caller; none pretends success.
 #include <QByteArray>
-#include <QFile>
 #include <QString>
 #include <QStringList>
 
@@ -10,11 +9,6 @@
 bool TextdateiLesen(const QString& pfad, QStringList& zeilen);
 // Reads the file as one decoded text, for readers that take the lines as views into it.
 bool TextdateiLesen(const QString& pfad, QString& text);
-
-// Opens the file for reading (ReadOnly) or appending (WriteOnly | Append, created when
-// missing) only when it is a regular file, found so without waiting: a named pipe or a
-// device at the path would block the open or the read for ever. False otherwise.
-bool RegulaereDateiOeffnen(QFile& datei, const QString& pfad, QIODevice::OpenMode modus);
 
 // Reads the file's bytes; false when it cannot be opened or read, or is no regular file.
 bool BytesLesen(const QString& pfad, QByteArray& bytes);

@@ -4,7 +4,6 @@
 #include <cstring>
 
 #include "platform/Codec1252.h"
-#include "platform/Textdatei.h"
 
 // The fuzz build reads in tiny blocks, so that its short inputs cross block borders.
 #ifndef LK_ZEILENLESER_BLOCK
@@ -16,9 +15,9 @@ constexpr qsizetype Blockgroesse = LK_ZEILENLESER_BLOCK;
 }
 
 Zeilenleser::Zeilenleser(const QString& pfad, qsizetype maxZeilenbytes)
-    : grenze_(std::max<qsizetype>(maxZeilenbytes, 0))
+    : datei_(pfad, RegulaereDatei::Art::Lesen), grenze_(std::max<qsizetype>(maxZeilenbytes, 0))
 {
-    offen_ = RegulaereDateiOeffnen(datei_, pfad, QIODevice::ReadOnly);
+    offen_ = datei_.Offen();
     dateiende_ = !offen_;
 }
 
@@ -27,7 +26,7 @@ bool Zeilenleser::nachladen()
     if (dateiende_)
         return false;
     puffer_.resize(Blockgroesse);
-    const qint64 n = datei_.read(puffer_.data(), Blockgroesse);
+    const qint64 n = datei_.Lesen(puffer_.data(), Blockgroesse);
     if (n < 0)
         fehler_ = true;
     if (n <= 0) {

@@ -6,8 +6,9 @@
 // and no empty line follows the last line end.
 #include <QByteArray>
 #include <QByteArrayView>
-#include <QFile>
 #include <QString>
+
+#include "platform/RegulaereDatei.h"
 
 class Zeilenleser {
 public:
@@ -32,7 +33,7 @@ private:
     // The next line as a view into the block or into stuecke_, valid until the next call.
     bool zeileFinden(QByteArrayView& zeile, bool& abgeschnitten);
 
-    QFile datei_;
+    RegulaereDatei datei_;
     qsizetype grenze_;
     QByteArray puffer_;
     QByteArray stuecke_;

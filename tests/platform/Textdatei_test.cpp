@@ -80,6 +80,19 @@ TEST(Textdatei, EinePipeIstKeineDateiUndHaeltNichtAuf)
     EXPECT_FALSE(QFile::exists(TestDatei("kopie.txt")));
 }
 
+// A regular file whose size is not known beforehand (one of the kernel's, say) is read to its end.
+TEST(Textdatei, DateiOhneBekannteGroesseWirdGanzGelesen)
+{
+    QFile f(QStringLiteral("/proc/self/environ"));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray erwartet = f.readAll();
+    ASSERT_EQ(f.size(), 0);
+    ASSERT_FALSE(erwartet.isEmpty());
+    QByteArray gelesen;
+    ASSERT_TRUE(BytesLesen(QStringLiteral("/proc/self/environ"), gelesen));
+    EXPECT_EQ(gelesen, erwartet);
+}
+
 TEST(Textdatei, SchreibfehlerBehaeltAlteDatei)
 {
     const QString pfad = TestDatei("db.txt");
