@@ -125,7 +125,7 @@ bool Einlesen(const QString& Datei, bool Hinzufuegen, bool& Ganz)
     while (Leser.Naechste(Zeile, Abgeschnitten, Bytes)) {
         ++Zeilennummer;
         if (Abgeschnitten) {
-            FehlerberichtZeigen(Datei, Zeilennummer, Zeile.left(FehlerzeileAngezeigt) + QStringLiteral(" …"));
+            FehlerberichtZeigen(Datei, Zeilennummer, ZitatAnfang(Zeile) + QStringLiteral(" …"));
             return false;
         }
         if (Ganz && !WirdGeschriebenWieGelesen(Bytes))

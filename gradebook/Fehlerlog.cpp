@@ -2,6 +2,8 @@
 
 #include <QStringList>
 
+#include <algorithm>
+
 #include "gradebook/Uhr.h"
 #include "platform/Meldung.h"
 #include "platform/Programmordner.h"
@@ -26,12 +28,17 @@ void FehlerMelden(const QString& text)
     TextdateiAnhaengen(ProgrammDatei(QStringLiteral("Fehlermeldungen.txt")), eintrag);
 }
 
+QString ZitatAnfang(QStringView text)
+{
+    qsizetype anfang = std::min(text.size(), ZitatZeichen);
+    if (anfang > 0 && anfang < text.size() && text[anfang - 1].isHighSurrogate())
+        --anfang;
+    return text.left(anfang).toString();
+}
+
 QString Zitat(QStringView text)
 {
     if (text.size() <= ZitatZeichen)
         return text.toString();
-    qsizetype anfang = ZitatZeichen;
-    if (text[anfang - 1].isHighSurrogate())
-        --anfang; // no half of a character
-    return text.left(anfang).toString() + QStringLiteral(" … (") + QString::number(text.size()) + QStringLiteral(" Zeichen)");
+    return ZitatAnfang(text) + QStringLiteral(" … (") + QString::number(text.size()) + QStringLiteral(" Zeichen)");
 }

@@ -11,3 +11,5 @@ void FehlerMelden(const QString& text);
 // faulty line neither stalls the message box nor floods the log.
 constexpr qsizetype ZitatZeichen = 200;
 QString Zitat(QStringView text);
+// The start that Zitat shows of a longer text: ZitatZeichen characters, no half of one.
+QString ZitatAnfang(QStringView text);

@@ -88,3 +88,20 @@ TEST_F(Fehlerlog, NichtSchreibbaresLogZeigtDieMeldungTrotzdem)
 }
 
 } // namespace
+
+// A quoted text up to 200 characters stands whole; a longer one by its start and length,
+// never cutting a character that takes two UTF-16 units in half.
+TEST(Zitat, LangerTextNurMitAnfangUndLaenge)
+{
+    const QString gesicht = QString::fromUcs4(U"\U0001F600");
+    const struct {
+        QString text;
+        QString zitat;
+    } faelle[] = {
+        {QString(200, u'x'), QString(200, u'x')},
+        {QString(201, u'x'), QString(200, u'x') + QStringLiteral(" … (201 Zeichen)")},
+        {QString(199, u'x') + gesicht + QStringLiteral("y"), QString(199, u'x') + QStringLiteral(" … (202 Zeichen)")},
+    };
+    for (const auto& f : faelle)
+        EXPECT_EQ(Zitat(f.text), f.zitat) << f.text.size();
+}
