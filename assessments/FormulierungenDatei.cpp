@@ -75,22 +75,11 @@ bool WirdGeschriebenWieGelesen(QByteArrayView Bytes)
     return true;
 }
 
-// Ganz: every line was taken as what it is and is written back as read. Not so after a
-// header with more than the writer's words (the writer puts its own in their place) or a
-// line with a character that the writer turns into a blank.
-bool Einlesen(const QString& Datei, bool Hinzufuegen, bool& Ganz)
+// One read of the file into the tables from Vorher on. Letzter: a file that changed
+// while it was read is reported, as it will not be read again.
+bool AusLeserEinlesen(const QString& Datei, Zeilenleser& Leser, bool Letzter, bool& Ganz)
 {
     Ganz = false;
-    if (Hinzufuegen) {
-        FormulierungenGeaendert = true;
-    } else {
-        FormulierungenGeaendert = false;
-        AnzahlLernbereiche = 0;
-        Lernbereiche[1].Anzahl = 0;
-    }
-
-    // Line by line, so that a huge or foreign file ends the read at its first faulty line.
-    Zeilenleser Leser(Datei, MaxFormulierungszeilenbytes);
     if (!Leser.Offen()) {
         FehlerMelden(DateiText(Datei) + QStringLiteral(" konnte nicht gefunden werden!"));
         return false;
@@ -99,10 +88,13 @@ bool Einlesen(const QString& Datei, bool Hinzufuegen, bool& Ganz)
     QString Kopf;
     bool Abgeschnitten = false;
     if (!Leser.Naechste(Kopf, Abgeschnitten)) {
-        FehlerberichtMelden(Datei, 1, QString());
+        if (!Leser.Veraendert() || Letzter)
+            FehlerberichtMelden(Datei, 1, QString());
         return false;
     }
-    if (Kopf.left(41) != Kopfworte) {
+    // A first line without an end within the bound is no header: the file is refused
+    // before the rest of it, however large, is read.
+    if (Abgeschnitten || Kopf.left(41) != Kopfworte) {
         FehlerMelden(DateiText(Datei) + QStringLiteral(" hat ein ungültiges Format!"));
         return false;
     }
@@ -157,15 +149,43 @@ bool Einlesen(const QString& Datei, bool Hinzufuegen, bool& Ganz)
     }
     // A line that could not be read.
     if (Leser.Fehler()) {
-        FehlerberichtMelden(Datei, Zeilennummer + 1, QString());
+        if (!Leser.Veraendert() || Letzter)
+            FehlerberichtMelden(Datei, Zeilennummer + 1, QString());
         return false;
     }
+    return true;
+}
 
-    if (!Hinzufuegen) {
+// Ganz: every line was taken as what it is and is written back as read. Not so after a
+// header with more than the writer's words (the writer puts its own in their place) or a
+// line with a character that the writer turns into a blank.
+bool Einlesen(const QString& Datei, bool Hinzufuegen, bool& Ganz)
+{
+    if (Hinzufuegen) {
+        FormulierungenGeaendert = true;
+    } else {
+        FormulierungenGeaendert = false;
+        AnzahlLernbereiche = 0;
+    }
+    const int16_t Vorher = AnzahlLernbereiche;
+
+    // Line by line, so that a huge or foreign file ends the read at its first faulty line.
+    int Versuch = 0;
+    const bool Gelesen = MitZeilenleser(Datei, MaxFormulierungszeilenbytes, -1, [&](Zeilenleser& Leser) {
+        // A file read again after it changed starts over behind the areas there were.
+        AnzahlLernbereiche = Vorher;
+        Lernbereiche[Vorher + 1].Anzahl = 0;
+        const bool Ok = AusLeserEinlesen(Datei, Leser, ++Versuch >= Leseversuche, Ganz);
+        // Nothing of a file that kept changing is taken.
+        if (Leser.Veraendert())
+            AnzahlLernbereiche = Vorher;
+        return Ok;
+    });
+    if (Gelesen && !Hinzufuegen) {
         SaveSetting(QStringLiteral("Formulierungen"), Datei);
         FormulierungenGeaendert = false;
     }
-    return true;
+    return Gelesen;
 }
 }
 

@@ -13,6 +13,7 @@
 #include "gradebook/Fensterdienste.h"
 #include "gradebook/FktSpeziell.h"
 #include "platform/Aufbewahrung.h"
+#include "platform/Codec1252.h"
 #include "platform/Einstellungen.h"
 #include "platform/Meldung.h"
 #include "platform/Textdatei.h"
@@ -699,11 +700,41 @@ bool DatenbankLesenAusZeilen(const QString& Datei, const QStringList* zeilen)
     return DatenbankLesenAusText(Datei, zeilen ? &text : nullptr);
 }
 
+namespace {
+// The bytes of the start that decide whether line 1 is a database's version line.
+constexpr qsizetype Kopfbytes = 4096;
+
+// Whether line 1, as far as the start holds it, can be a database's version line. Only
+// the first characters count, so a start of Kopfbytes decides it for a file of any size.
+bool KannDatenbankSein(QByteArrayView anfang)
+{
+    const QString text = Windows1252Dekodieren(QByteArray::fromRawData(anfang.data(), anfang.size()));
+    qsizetype ende = 0;
+    while (ende < text.size() && text[ende] != u'\n' && text[ende] != u'\r')
+        ++ende;
+    const QStringView zeile1 = QStringView(text).left(ende);
+    const QStringView version = zeile1.mid(17, 3);
+    return zeile1.left(16) == F::Kennung && (version == F::Version30 || version == F::Version20);
+}
+
+// The file's text, nullptr when it cannot be read. A file whose first line is no version
+// line (a video, a disk image picked by mistake) is read no further than its start, which
+// gives the reader's message all the same.
+const QString* DatenbanktextLesen(const QString& Datei, QString& text)
+{
+    QByteArray bytes;
+    bool nurAnfang = false;
+    if (!BytesLesen(Datei, bytes, Kopfbytes, KannDatenbankSein, nurAnfang))
+        return nullptr;
+    text = Windows1252Dekodieren(bytes);
+    return &text;
+}
+} // namespace
+
 bool DatenbankLesen(const QString& Datei)
 {
     QString text;
-    const bool geoeffnet = TextdateiLesen(Datei, text);
-    return DatenbankLesenAusText(Datei, geoeffnet ? &text : nullptr);
+    return DatenbankLesenAusText(Datei, DatenbanktextLesen(Datei, text));
 }
 
 bool AlteSchuelerLesenAusText(const QString& Datei, const QString* text)
@@ -780,6 +811,5 @@ bool AlteSchuelerLesenAusZeilen(const QString& Datei, const QStringList* zeilen)
 bool AlteSchuelerLesen(const QString& Datei)
 {
     QString text;
-    const bool geoeffnet = TextdateiLesen(Datei, text);
-    return AlteSchuelerLesenAusText(Datei, geoeffnet ? &text : nullptr);
+    return AlteSchuelerLesenAusText(Datei, DatenbanktextLesen(Datei, text));
 }

@@ -2,10 +2,15 @@
 // A file the program reads or appends to, opened only when it is a regular file, and found
 // so without waiting: a named pipe or a device where a file is expected would block the
 // open or the reads for ever. Anything else counts as a file that cannot be opened.
+#include <QByteArray>
 #include <QString>
 #include <QtGlobal>
 
-#ifndef Q_OS_UNIX
+#include <functional>
+
+#ifdef Q_OS_UNIX
+#include <sys/stat.h>
+#else
 #include <QFile>
 #endif
 
@@ -25,11 +30,30 @@ public:
     // All n bytes, or false.
     bool Schreiben(const char* quelle, qint64 n);
 
+    // After a read to the end: true when the gelesen bytes are the file as it was opened,
+    // and no other program changed it meanwhile (a sync tool or an editor rewriting it).
+    // A file changed just now is looked at once more after a short pause, since whoever
+    // changes it may not be done yet.
+    bool Unveraendert(qint64 gelesen);
+
 private:
 #ifdef Q_OS_UNIX
     int fd_ = -1;
+    QByteArray name_;
+    struct stat stand_ {}; // at the open
 #else
     QFile datei_;
 #endif
+    QString pfad_;
     qint64 groesse_ = 0;
 };
+
+// How often a reader reads a file that keeps changing before it gives up on it, and the
+// pause before it reads such a file again.
+constexpr int Leseversuche = 5;
+void VorDemNaechstenLeseversuch();
+
+// For tests: another program's hand on a file being read, called right after each open
+// for reading, right before Unveraendert looks at the file, and after its pause.
+enum class Lesestelle { NachDemOeffnen, VorDerPruefung, NachDerPause };
+void LesehakenSetzen(std::function<void(const QString& pfad, Lesestelle stelle)> haken);

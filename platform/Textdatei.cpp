@@ -3,6 +3,7 @@
 #include <QFile>
 
 #include <algorithm>
+#include <limits>
 #include <QFileInfo>
 #include <QSaveFile>
 
@@ -69,36 +70,77 @@ bool ErsetzenDurch(const QString& pfad, const QByteArray& bytes)
 }
 }
 
-bool BytesLesen(const QString& pfad, QByteArray& bytes)
+namespace {
+// Reads on until the buffer holds bis bytes or the file ends; the buffer grows past its
+// size for a file that is longer than its size at the open foretold. -1 on a read error.
+qint64 LesenBis(RegulaereDatei& datei, QByteArray& puffer, qsizetype& anzahl, qsizetype bis)
 {
-    RegulaereDatei datei(pfad, RegulaereDatei::Art::Lesen);
-    if (!datei.Offen())
-        return false;
-    // Read to the end, which the size at the open only foretells: the file may change.
-    QByteArray gelesen(qsizetype(datei.Groesse()), Qt::Uninitialized);
-    qsizetype anzahl = 0;
     for (;;) {
+        if (anzahl >= bis)
+            return 1;
         qint64 n;
-        if (anzahl < gelesen.size()) {
-            n = datei.Lesen(gelesen.data() + anzahl, gelesen.size() - anzahl);
+        if (anzahl < puffer.size()) {
+            n = datei.Lesen(puffer.data() + anzahl, std::min(puffer.size(), bis) - anzahl);
         } else {
             char mehr[4096];
-            n = datei.Lesen(mehr, sizeof mehr);
+            n = datei.Lesen(mehr, qint64(std::min<qsizetype>(sizeof mehr, bis - anzahl)));
             if (n > 0) {
-                gelesen.resize(anzahl);
-                gelesen.append(mehr, qsizetype(n));
-                gelesen.resize(gelesen.size() + gelesen.size() / 2); // room for the rest
+                puffer.resize(anzahl);
+                puffer.append(mehr, qsizetype(n));
+                puffer.resize(puffer.size() + puffer.size() / 2); // room for the rest
             }
         }
-        if (n < 0)
-            return false;
-        if (n == 0)
-            break;
+        if (n <= 0)
+            return n;
         anzahl += qsizetype(n);
     }
-    gelesen.resize(anzahl);
-    bytes = std::move(gelesen);
-    return true;
+}
+}
+
+bool BytesLesen(const QString& pfad, QByteArray& bytes)
+{
+    bool nurAnfang = false;
+    return BytesLesen(pfad, bytes, 0, {}, nurAnfang);
+}
+
+bool BytesLesen(const QString& pfad, QByteArray& bytes, qsizetype anfang,
+                const std::function<bool(QByteArrayView)>& passt, bool& nurAnfang)
+{
+    nurAnfang = false;
+    // A file that another program changes while it is read is read again; one that keeps
+    // changing is not taken at all, as a part of it could pass for the whole.
+    for (int versuch = 1; versuch <= Leseversuche; ++versuch) {
+        if (versuch > 1)
+            VorDemNaechstenLeseversuch();
+        RegulaereDatei datei(pfad, RegulaereDatei::Art::Lesen);
+        if (!datei.Offen())
+            return false;
+        QByteArray gelesen;
+        qsizetype anzahl = 0;
+        if (passt) {
+            // Room for the start only, until it shows that the file is worth its size.
+            gelesen.resize(anfang);
+            if (LesenBis(datei, gelesen, anzahl, anfang) < 0)
+                return false;
+            if (!passt(QByteArrayView(gelesen.constData(), anzahl))) {
+                gelesen.resize(anzahl);
+                bytes = std::move(gelesen);
+                nurAnfang = true;
+                return true;
+            }
+        }
+        if (gelesen.size() < datei.Groesse())
+            gelesen.resize(qsizetype(datei.Groesse()));
+        // To the end, which the size at the open only foretells.
+        if (LesenBis(datei, gelesen, anzahl, std::numeric_limits<qsizetype>::max()) < 0)
+            return false;
+        if (!datei.Unveraendert(anzahl))
+            continue;
+        gelesen.resize(anzahl);
+        bytes = std::move(gelesen);
+        return true;
+    }
+    return false;
 }
 
 bool Schreibgeschuetzt(const QString& pfad)

@@ -2,16 +2,26 @@
 // Whole-file access: text in Windows-1252 with CR LF line ends, and byte copies.
 // Every function reports failure to its caller; none pretends success.
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 #include <QStringList>
+
+#include <functional>
 
 // Reads the file's lines; false when it cannot be opened or read.
 bool TextdateiLesen(const QString& pfad, QStringList& zeilen);
 // Reads the file as one decoded text, for readers that take the lines as views into it.
 bool TextdateiLesen(const QString& pfad, QString& text);
 
-// Reads the file's bytes; false when it cannot be opened or read, or is no regular file.
+// Reads the file's bytes; false when it cannot be opened or read, or is no regular file,
+// or when it kept changing while it was read (another program rewriting it).
 bool BytesLesen(const QString& pfad, QByteArray& bytes);
+// The same, but the file's start is looked at first: its first anfang bytes (all of a
+// shorter file) go to passt, and when passt refuses them the read ends there, with just
+// that start in bytes and nurAnfang set. For a reader that can tell from a file's first
+// line that it is not its kind, however large the file is.
+bool BytesLesen(const QString& pfad, QByteArray& bytes, qsizetype anfang,
+                const std::function<bool(QByteArrayView)>& passt, bool& nurAnfang);
 
 // True when a file exists at the path that must not be replaced (read-only, or no file).
 bool Schreibgeschuetzt(const QString& pfad);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <limits>
 
 #include "platform/Codec1252.h"
 
@@ -14,8 +15,9 @@ namespace {
 constexpr qsizetype Blockgroesse = LK_ZEILENLESER_BLOCK;
 }
 
-Zeilenleser::Zeilenleser(const QString& pfad, qsizetype maxZeilenbytes)
-    : datei_(pfad, RegulaereDatei::Art::Lesen), grenze_(std::max<qsizetype>(maxZeilenbytes, 0))
+Zeilenleser::Zeilenleser(const QString& pfad, qsizetype maxZeilenbytes, qint64 maxDateibytes)
+    : datei_(pfad, RegulaereDatei::Art::Lesen), grenze_(std::max<qsizetype>(maxZeilenbytes, 0)),
+      rest_(maxDateibytes < 0 ? std::numeric_limits<qint64>::max() : maxDateibytes)
 {
     offen_ = datei_.Offen();
     dateiende_ = !offen_;
@@ -25,23 +27,57 @@ bool Zeilenleser::nachladen()
 {
     if (dateiende_)
         return false;
-    puffer_.resize(Blockgroesse);
-    const qint64 n = datei_.Lesen(puffer_.data(), Blockgroesse);
+    if (rest_ == 0) {
+        // As far as the reader wanted to read: no end, so nothing to check either.
+        puffer_.clear();
+        dateiende_ = gekappt_ = true;
+        return false;
+    }
+    const qsizetype block = qsizetype(std::min<qint64>(Blockgroesse, rest_));
+    puffer_.resize(block);
+    const qint64 n = datei_.Lesen(puffer_.data(), block);
     if (n < 0)
         fehler_ = true;
+    // At the end: lines of a file that changed meanwhile may be from two states of it.
+    if (n == 0 && !datei_.Unveraendert(gelesen_))
+        fehler_ = veraendert_ = true;
     if (n <= 0) {
         puffer_.clear();
         dateiende_ = true;
         return false;
     }
+    gelesen_ += n;
+    rest_ -= n;
     puffer_.resize(qsizetype(n));
     pos_ = 0;
     return true;
 }
 
+bool Zeilenleser::restUeberspringen()
+{
+    ueberspringen_ = false;
+    for (;;) {
+        if (pos_ >= puffer_.size() && !nachladen())
+            return false;
+        const char* anfang = puffer_.constData() + pos_;
+        const char* ende = puffer_.constData() + puffer_.size();
+        const char* p = anfang;
+        while (p < ende && *p != '\n' && *p != '\r')
+            ++p;
+        pos_ += p - anfang;
+        if (p < ende) {
+            crZuletzt_ = *p == '\r';
+            ++pos_;
+            return true;
+        }
+    }
+}
+
 bool Zeilenleser::zeileFinden(QByteArrayView& zeile, bool& abgeschnitten)
 {
     abgeschnitten = false;
+    if (ueberspringen_ && !restUeberspringen())
+        return false;
     if (pos_ >= puffer_.size() && !nachladen())
         return false;
     if (crZuletzt_) {
@@ -70,10 +106,16 @@ bool Zeilenleser::zeileFinden(QByteArrayView& zeile, bool& abgeschnitten)
             gestueckelt = true;
         }
         const qsizetype platz = grenze_ - stuecke_.size();
-        if (stueck > platz)
-            abgeschnitten = true;
-        if (platz > 0)
-            stuecke_.append(anfang, std::min(stueck, platz));
+        if (stueck > platz) {
+            // Back at once: the rest, however long, is passed over only when the next
+            // line is asked for, so that a reader refusing this one reads no further.
+            stuecke_.append(anfang, platz);
+            pos_ += platz;
+            abgeschnitten = ueberspringen_ = true;
+            zeile = stuecke_;
+            return true;
+        }
+        stuecke_.append(anfang, stueck);
         pos_ += stueck;
         if (p < ende) {
             crZuletzt_ = *p == '\r';
@@ -83,6 +125,7 @@ bool Zeilenleser::zeileFinden(QByteArrayView& zeile, bool& abgeschnitten)
         }
         if (!nachladen()) {
             zeile = stuecke_;
+            abgeschnitten = gekappt_;
             return !fehler_;
         }
     }

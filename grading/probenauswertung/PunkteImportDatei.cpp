@@ -157,25 +157,26 @@ Importpruefung PunkteImportPruefen(const QStringList& zeilen)
 
 Importpruefung PunkteDateiLesen(const QString& pfad)
 {
-    Importpruefung unlesbar;
-    unlesbar.ergebnis = Importpruefung::Ergebnis::Unlesbar;
-    Zeilenleser leser(pfad, MaxPunktezeilenbytes);
-    if (!leser.Offen())
-        return unlesbar;
-    QString zeile;
-    bool abgeschnitten = false;
-    Pruefung p;
-    // An empty file has an empty header.
-    if (!leser.Naechste(zeile, abgeschnitten) && leser.Fehler())
-        return unlesbar;
-    if (!p.Kopf(zeile, abgeschnitten))
-        return Importpruefung{};
-    for (qsizetype nummer = 2; leser.Naechste(zeile, abgeschnitten); ++nummer)
-        if (!p.Zeile(zeile, nummer, abgeschnitten))
-            break;
-    if (leser.Fehler())
-        return unlesbar;
-    return p.Ergebnis();
+    return MitZeilenleser(pfad, MaxPunktezeilenbytes, -1, [](Zeilenleser& leser) {
+        Importpruefung unlesbar;
+        unlesbar.ergebnis = Importpruefung::Ergebnis::Unlesbar;
+        if (!leser.Offen())
+            return unlesbar;
+        QString zeile;
+        bool abgeschnitten = false;
+        Pruefung p;
+        // An empty file has an empty header.
+        if (!leser.Naechste(zeile, abgeschnitten) && leser.Fehler())
+            return unlesbar;
+        if (!p.Kopf(zeile, abgeschnitten))
+            return Importpruefung{};
+        for (qsizetype nummer = 2; leser.Naechste(zeile, abgeschnitten); ++nummer)
+            if (!p.Zeile(zeile, nummer, abgeschnitten))
+                break;
+        if (leser.Fehler())
+            return unlesbar;
+        return p.Ergebnis();
+    });
 }
 
 QString FehlerhafteZeilenText(const QStringList& fehler, qsizetype anzahl)

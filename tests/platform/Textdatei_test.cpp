@@ -10,6 +10,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "common/AndererSchreiber.h"
 #include "common/Dateigroessengrenze.h"
 #include "common/Rohrleitung.h"
 #include "common/Testumgebung.h"
@@ -91,6 +92,67 @@ TEST(Textdatei, DateiOhneBekannteGroesseWirdGanzGelesen)
     QByteArray gelesen;
     ASSERT_TRUE(BytesLesen(QStringLiteral("/proc/self/environ"), gelesen));
     EXPECT_EQ(gelesen, erwartet);
+}
+
+// Another program cuts the file and writes it whole again while it is read (a sync tool, an
+// editor): every reader takes the whole file or, when it keeps changing, none at all, and
+// never the cut one, which a save would then write over the whole.
+TEST(Textdatei, EineDateiDieSichBeimLesenAendertWirdNieGekuerztGenommen)
+{
+    using L = Lesestelle;
+    const QString pfad = TestDatei("noten.txt");
+    const QByteArray ganz = QByteArray("Zeile\r\n").repeated(3000);
+    const QByteArray kurz = ganz.left(ganz.size() / 2);
+    std::deque<AndererSchreiber::Schritt> immer;
+    for (int i = 0; i < Leseversuche; ++i) {
+        immer.push_back({L::NachDemOeffnen, kurz});
+        immer.push_back({L::VorDerPruefung, ganz});
+    }
+    const struct {
+        const char* was;
+        QByteArray vorher;
+        bool vordatiert; // changed just now
+        std::deque<AndererSchreiber::Schritt> schritte;
+        bool gelesen;
+    } faelle[] = {
+        {"unverändert", ganz, false, {}, true},
+        {"nach dem Öffnen gekürzt, vor dem Ende wieder ganz", ganz, false,
+         {{L::NachDemOeffnen, kurz}, {L::VorDerPruefung, ganz}}, true},
+        {"nach dem Öffnen gewachsen", kurz, false, {{L::NachDemOeffnen, ganz}}, true},
+        {"gekürzt gelesen, gleich danach wieder ganz", kurz, true, {{L::NachDerPause, ganz}}, true},
+        {"bei jedem Versuch gekürzt", ganz, false, immer, false},
+    };
+    const struct {
+        const char* name;
+        std::function<bool(QByteArray&)> lesen;
+    } leser[] = {
+        {"BytesLesen", [&](QByteArray& b) { return BytesLesen(pfad, b); }},
+        {"Zeilenleser", [&](QByteArray& b) {
+             return MitZeilenleser(pfad, 100, -1, [&](Zeilenleser& z) {
+                 b.clear();
+                 QByteArray zeile;
+                 bool ab = false;
+                 while (z.Naechste(zeile, ab))
+                     b += zeile + "\r\n";
+                 return !z.Fehler();
+             });
+         }},
+    };
+    for (const auto& l : leser) {
+        for (const auto& f : faelle) {
+            SCOPED_TRACE(std::string(l.name) + ": " + f.was);
+            schreibeRoh(pfad, f.vorher);
+            if (f.vordatiert)
+                AndererSchreiber::Vordatieren(pfad);
+            AndererSchreiber anderer(pfad, f.schritte);
+            QByteArray gelesen("vorher");
+            EXPECT_EQ(l.lesen(gelesen), f.gelesen);
+            if (f.gelesen)
+                EXPECT_TRUE(gelesen == ganz) << gelesen.size() << " statt " << ganz.size() << " Bytes";
+            EXPECT_TRUE(anderer.Fertig());
+            EXPECT_EQ(inhalt(pfad), ganz);
+        }
+    }
 }
 
 TEST(Textdatei, SchreibfehlerBehaeltAlteDatei)

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "assessments/FormulierungenDatei.h"
+#include "common/AndererSchreiber.h"
 #include "common/Dateigroessengrenze.h"
 #include "common/Skript.h"
 #include "common/Testumgebung.h"
@@ -230,6 +231,51 @@ TEST_F(FormulierungenDateiTest, HinzufuegenHaengtBereicheGleichenNamensAnUndBeha
     EXPECT_EQ(Lernbereiche[4].Anzahl, 0);
     EXPECT_TRUE(FormulierungenGeaendert);
     EXPECT_EQ(GetSetting(QStringLiteral("Formulierungen"), QString()), pfad);
+}
+
+// A library another program cuts for a moment while it is read is read again from the
+// start: loading and adding take each area once; one that keeps changing is not taken.
+TEST_F(FormulierungenDateiTest, EineDateiDieSichBeimLesenAendertWirdGanzOderGarNichtGenommen)
+{
+    using L = Lesestelle;
+    const QByteArray ganz = Kopf + "[Deutsch]\r\no zwei\r\n[Mathematik]\r\n- drei\r\n";
+    const QByteArray kurz = Kopf + "[Deutsch]\r\n";
+    const QString zweite = TestDatei(QStringLiteral("Zweite.txt"));
+    std::deque<AndererSchreiber::Schritt> immer;
+    for (int i = 0; i < Leseversuche; ++i) {
+        immer.push_back({L::NachDemOeffnen, kurz});
+        immer.push_back({L::VorDerPruefung, ganz});
+    }
+    const std::vector<Bereich> vorher{{"Deutsch", {"+ eins"}}};
+    const std::vector<Bereich> gelesen{{"Deutsch", {"o zwei"}}, {"Mathematik", {"- drei"}}};
+    std::vector<Bereich> beide = vorher;
+    beide.insert(beide.end(), gelesen.begin(), gelesen.end());
+    const struct {
+        const char* was;
+        bool hinzufuegen;
+        std::deque<AndererSchreiber::Schritt> schritte;
+        bool ok;
+        std::vector<Bereich> danach;
+    } faelle[] = {
+        {"Laden, einmal gekürzt", false, {{L::NachDemOeffnen, kurz}, {L::VorDerPruefung, ganz}}, true, gelesen},
+        {"Hinzufügen, einmal gekürzt", true, {{L::NachDemOeffnen, kurz}, {L::VorDerPruefung, ganz}}, true, beide},
+        {"Hinzufügen, bei jedem Versuch gekürzt", true, immer, false, vorher},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.was);
+        BytesSchreiben(pfad, Kopf + "[Deutsch]\r\n+ eins\r\n");
+        ASSERT_TRUE(FormulierungenLesen(pfad, false));
+        BytesSchreiben(zweite, ganz);
+        MeldungsSkript meldungen;
+        if (!f.ok)
+            meldungen.Erwarte(Bericht(zweite, 3, 2, QString()));
+        AndererSchreiber anderer(zweite, f.schritte);
+        EXPECT_EQ(FormulierungenLesen(zweite, f.hinzufuegen), f.ok);
+        EXPECT_TRUE(anderer.Fertig());
+        meldungen.PruefeAlleGezeigt();
+        EXPECT_EQ(Bibliothek(), f.danach);
+        EXPECT_EQ(BytesLesen(zweite), ganz);
+    }
 }
 
 TEST_F(FormulierungenDateiTest, FehlerBeimHinzufuegenZaehltVorhandeneBereicheUndBehaeltDasGelesene)

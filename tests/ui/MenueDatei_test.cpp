@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include "common/AndererSchreiber.h"
 #include "common/Dateigroessengrenze.h"
 #include "common/Rohrleitung.h"
 #include "common/Skript.h"
@@ -208,6 +209,76 @@ TEST_F(DateiMenue, OeffnenEinerDefektenDateiBietetDieSicherheitskopieAn)
     EXPECT_EQ(inhalt(kaputt), inhalt(sicherung));
     ASSERT_EQ(AnzahlKlassen, 1);
     EXPECT_EQ(Klassen[0].Name, QStringLiteral("5a"));
+}
+
+// Another program (a sync tool) cuts the database for a moment while Datei › Öffnen reads
+// it: the program holds the whole database, or none when the file keeps changing, and the
+// next save never writes a cut one over the file.
+TEST_F(DateiMenue, OeffnenEinerDateiDieSichBeimLesenAendertNimmtNieEinenTeil)
+{
+    using L = Lesestelle;
+    ParameterVorbelegen();
+    Parameter.AktJahr = QStringLiteral("2006/07");
+    for (int k = 0; k < 40; ++k)
+        klasseAnhaengen(QStringLiteral("Klasse %1").arg(k));
+    const QString noten = TestDatei(QStringLiteral("noten.txt"));
+    ASSERT_TRUE(DatenbankSchreiben(noten));
+    DefinitionenZuruecksetzen();
+    const QByteArray ganz = inhalt(noten);
+    const QByteArray kurz = ganz.left(ganz.indexOf("Klasse 20"));
+
+    std::deque<AndererSchreiber::Schritt> immer;
+    for (int i = 0; i < Leseversuche; ++i) {
+        immer.push_back({L::NachDemOeffnen, kurz});
+        immer.push_back({L::VorDerPruefung, ganz});
+    }
+    const struct {
+        const char* was;
+        std::deque<AndererSchreiber::Schritt> schritte;
+        int klassen;
+        bool meldung; // the reader's message for a file it cannot read
+    } faelle[] = {
+        {"einmal gekürzt", {{L::NachDemOeffnen, kurz}, {L::VorDerPruefung, ganz}}, 40, false},
+        {"gekürzt gelesen, gleich danach wieder ganz", {{L::NachDerPause, ganz}}, 40, false},
+        {"bei jedem Versuch gekürzt", immer, 0, true},
+    };
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(fall.was);
+        schreiben(noten, fall.schritte.front().stelle == L::NachDerPause ? kurz : ganz);
+        if (fall.schritte.front().stelle == L::NachDerPause)
+            AndererSchreiber::Vordatieren(noten);
+        frmMain& f = starten();
+        {
+            DialogSkript dialoge;
+            dialoge.Datei(noten);
+            MeldungsSkript meldungen;
+            if (fall.meldung)
+                meldungen.Erwarte(QStringLiteral("Die zuletzt benutzte Notendatenbank ") + noten +
+                                  QStringLiteral(" konnte nicht gefunden werden!\r\nEs wird eine neue Datenbank angelegt."));
+            AndererSchreiber anderer(noten, fall.schritte);
+            f.mnuFileOpen_Click();
+            EXPECT_TRUE(anderer.Fertig());
+            meldungen.PruefeAlleGezeigt();
+        }
+        EXPECT_EQ(AnzahlKlassen, fall.klassen);
+        if (fall.klassen > 0) {
+            EXPECT_EQ(Klassen[39].Name, QStringLiteral("Klasse 39"));
+            EXPECT_EQ(autoDatei(), noten);
+            Klassen[0].Name = QStringLiteral("Klasse 0a");
+            DatenGeaendert = true;
+            f.mnuFileSave_Click();
+            QByteArray erwartet = ganz;
+            erwartet.replace("\tKlasse 0\r\n", "\tKlasse 0a\r\n");
+            EXPECT_EQ(inhalt(noten), erwartet);
+            EXPECT_FALSE(QFile::exists(TestDatei(QStringLiteral("noten_err.txt"))));
+        } else {
+            // Nothing names the file any more: no save goes there without the teacher's choice.
+            EXPECT_EQ(autoDatei(), Unbenannt);
+            EXPECT_EQ(inhalt(noten), ganz);
+        }
+        delete Hauptfenster;
+        DefinitionenZuruecksetzen();
+    }
 }
 
 struct SpeichernUnterFall {

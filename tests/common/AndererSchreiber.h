@@ -1,0 +1,62 @@
+#pragma once
+// Another program that rewrites a file while the program reads it, as a sync tool or an
+// editor may: at the scripted stages of the reads of that file it writes the given bytes
+// in place (the same file, cut or restored), or dates the file ahead of the clock.
+#include <QDateTime>
+#include <QFile>
+#include <QString>
+
+#include <deque>
+
+#include <gtest/gtest.h>
+
+#include "platform/RegulaereDatei.h"
+
+class AndererSchreiber {
+public:
+    struct Schritt {
+        Lesestelle stelle;
+        QByteArray inhalt;
+    };
+
+    AndererSchreiber(const QString& pfad, std::deque<Schritt> schritte) : pfad_(pfad), schritte_(std::move(schritte))
+    {
+        LesehakenSetzen([this](const QString& pfad, Lesestelle stelle) {
+            if (pfad != pfad_)
+                return;
+            ++stellen_[int(stelle)];
+            if (!schritte_.empty() && schritte_.front().stelle == stelle) {
+                Schreiben(pfad_, schritte_.front().inhalt);
+                schritte_.pop_front();
+            }
+        });
+    }
+    ~AndererSchreiber() { LesehakenSetzen({}); }
+    AndererSchreiber(const AndererSchreiber&) = delete;
+    AndererSchreiber& operator=(const AndererSchreiber&) = delete;
+
+    // Every scripted write was done.
+    bool Fertig() const { return schritte_.empty(); }
+    // How often the reads of the file came to the stage.
+    int Gesehen(Lesestelle stelle) const { return stellen_[int(stelle)]; }
+
+    // In place: the file keeps its identity, as when a program writes it anew.
+    static void Schreiben(const QString& pfad, const QByteArray& bytes)
+    {
+        QFile f(pfad);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        ASSERT_EQ(f.write(bytes), bytes.size());
+    }
+    // A file dated ahead of the clock counts as changed just now, however slow the test runs.
+    static void Vordatieren(const QString& pfad)
+    {
+        QFile f(pfad);
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(f.setFileTime(QDateTime::currentDateTime().addSecs(3600), QFileDevice::FileModificationTime));
+    }
+
+private:
+    QString pfad_;
+    std::deque<Schritt> schritte_;
+    int stellen_[3] = {};
+};
