@@ -11,6 +11,7 @@
 #include "platform/Einstellungen.h"
 #include "platform/Meldung.h"
 #include "platform/Programmordner.h"
+#include "platform/RegulaereDatei.h"
 
 inline int Meldungen = 0;
 
@@ -26,6 +27,8 @@ inline QString FuzzumgebungEinrichten(const char* name)
     static QTemporaryDir ordner(QDir(QStringLiteral("/dev/shm")).exists() ? QStringLiteral("/dev/shm") + muster
                                                                             : QDir::tempPath() + muster);
     ProgrammOrdnerSetzen(ordner.path());
+    RuhezeitSetzen(0); // every input is a file written just now
+
     EinstellungenOrtSetzen(ordner.path());
     MeldungsHookSetzen([](const QString&, Knoepfe, const QString&) {
         ++Meldungen;

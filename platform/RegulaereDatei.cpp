@@ -40,7 +40,7 @@ void LesehakenSetzen(std::function<void(const QString& pfad, Lesestelle stelle)>
 
 namespace {
 // How long a file changed just now is watched for a further change before it is taken.
-constexpr long long RuhezeitNs = 30'000'000;
+long long RuhezeitNs = 30'000'000;
 
 long long Nanosekunden(const timespec& t)
 {
@@ -113,6 +113,11 @@ bool RegulaereDatei::Schreiben(const char* quelle, qint64 n)
     return true;
 }
 
+void RuhezeitSetzen(long long nanosekunden)
+{
+    RuhezeitNs = nanosekunden;
+}
+
 bool RegulaereDatei::Unveraendert(qint64 gelesen)
 {
     if (fd_ < 0)
@@ -167,6 +172,10 @@ qint64 RegulaereDatei::Lesen(char* ziel, qint64 n)
 bool RegulaereDatei::Schreiben(const char* quelle, qint64 n)
 {
     return datei_.write(quelle, n) == n && datei_.flush();
+}
+
+void RuhezeitSetzen(long long)
+{
 }
 
 bool RegulaereDatei::Unveraendert(qint64 gelesen)

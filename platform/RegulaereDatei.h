@@ -53,6 +53,10 @@ private:
 constexpr int Leseversuche = 5;
 void VorDemNaechstenLeseversuch();
 
+// The pause in which a file changed just now is watched before it is taken. Fuzzing, which
+// writes and reads a file thousands of times a second, sets it to 0.
+void RuhezeitSetzen(long long nanosekunden);
+
 // For tests: another program's hand on a file being read, called right after each open
 // for reading, right before Unveraendert looks at the file, and after its pause.
 enum class Lesestelle { NachDemOeffnen, VorDerPruefung, NachDerPause };
