@@ -44,6 +44,26 @@ bool WechselPruefen(QString& wechsel, const QDate& von, const QDate& bis, const 
     return true;
 }
 
+QString SchuljahrText(int y)
+{
+    return QStringLiteral("%1/%2").arg(y).arg((y + 1) % 100, 2, 10, QLatin1Char('0'));
+}
+
+// The first year of a school year written as SchuljahrText writes it; 0 for any other text.
+int Anfangsjahr(const QString& jahr)
+{
+    if (jahr.size() != 7)
+        return 0;
+    int y = 0;
+    for (qsizetype i = 0; i < 4; ++i) {
+        const char16_t c = jahr[i].unicode();
+        if (c < u'0' || c > u'9')
+            return 0;
+        y = y * 10 + (c - u'0');
+    }
+    return jahr == SchuljahrText(y) ? y : 0;
+}
+
 } // namespace
 
 bool WechselDatumLesen(const QString& text, QDate& datum)
@@ -61,7 +81,7 @@ QStringList Schuljahre()
 {
     QStringList jahre;
     for (int y = 1995; y <= 2029; ++y)
-        jahre.append(QStringLiteral("%1/%2").arg(y).arg((y + 1) % 100, 2, 10, QLatin1Char('0')));
+        jahre.append(SchuljahrText(y));
     return jahre;
 }
 
@@ -72,7 +92,15 @@ QString SchuljahrHeute()
     int y = yy > 80 ? 1900 + yy : 2000 + yy;
     if (heute < QDate(y, 8, 15))
         --y;
-    return QStringLiteral("%1/%2").arg(y).arg((y + 1) % 100, 2, 10, QLatin1Char('0'));
+    return SchuljahrText(y);
+}
+
+bool SelbstGesetztesSchuljahr(const QString& jahr, const QString& letzterEintrag, const QString& heute)
+{
+    const int j = Anfangsjahr(jahr);
+    const int letztes = Anfangsjahr(letzterEintrag);
+    const int h = Anfangsjahr(heute);
+    return j != 0 && letztes != 0 && h != 0 && j > letztes && j <= h;
 }
 
 void ParameterVorbelegen()

@@ -11,6 +11,10 @@ struct ParameterSatz;
 QStringList Schuljahre();
 // The school year of today by the program's clock (Uhr.h): from 15 August on the new one.
 QString SchuljahrHeute();
+// A school year after the year box's last entry and not later than today's, written as
+// SchuljahrHeute writes it: the program set it itself as today's, as no teacher can
+// choose it, so replacing it by today's school year loses nothing.
+bool SelbstGesetztesSchuljahr(const QString& jahr, const QString& letzterEintrag, const QString& heute);
 
 // A change date ("24.02.") joined with 1999 and read as a date; false when it forms
 // none. The options dialog checks the dates with the same rule, so that a date it

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "gradebook/Fehlerlog.h"
 #include "platform/Zahlen.h"
 #include "platform/Zeilenleser.h"
 
@@ -129,11 +130,11 @@ private:
         if (!punkte.isEmpty()) {
             float wert = 0;
             if (!SingleLesen(punkte, wert))
-                return QStringLiteral("keine Zahl: ") + punkte;
+                return QStringLiteral("keine Zahl: ") + Zitat(punkte);
             if (wert < 0)
-                return QStringLiteral("negative Punkte: ") + punkte;
+                return QStringLiteral("negative Punkte: ") + Zitat(punkte);
             if (wert > 200)
-                return QStringLiteral("mehr als 200 Punkte: ") + punkte;
+                return QStringLiteral("mehr als 200 Punkte: ") + Zitat(punkte);
         }
         return QString();
     }

@@ -93,7 +93,9 @@ Importzeile ImportzeileZerlegen(const QString& zeile, const Importmaske& maske)
 Listenstatus ImportlisteEinlesen(const QString& pfad, QStringList& zeilen)
 {
     zeilen.clear();
-    if (pfad.isEmpty() || !QFileInfo(pfad).isFile())
+    // A folder, pipe or socket there is something the teacher picked: the reader refuses
+    // it without waiting, and the message says so.
+    if (pfad.isEmpty() || !QFileInfo::exists(pfad))
         return Listenstatus::KeineDatei;
     Zeilenleser leser(pfad, MaxImportzeilenbytes);
     if (!leser.Offen())

@@ -46,8 +46,9 @@ Importzeile ImportzeileZerlegen(const QString& zeile, const Importmaske& maske);
 enum class Listenstatus { Gelesen, KeineDatei, Unlesbar, KeinText };
 // Reads the first MaxImportzeilen lines of a Windows-1252 list (CR LF, LF or CR line
 // ends), each cut at MaxImportzeilenbytes with the mark appended. KeineDatei for an empty
-// path or no file there; Unlesbar when it cannot be opened or read; KeinText for a file
-// whose lines read hold NUL bytes (a picture, a spreadsheet, ...).
+// path or nothing there; Unlesbar when it is no regular file (a folder, a pipe, ...) or
+// cannot be opened or read; KeinText for a file whose lines read hold NUL bytes (a
+// picture, a spreadsheet, ...).
 Listenstatus ImportlisteEinlesen(const QString& pfad, QStringList& zeilen);
 // The message for Unlesbar and KeinText.
 QString ImportlisteFehlerText(Listenstatus status, const QString& pfad);

@@ -6,6 +6,7 @@
 #include <QFile>
 
 #include <algorithm>
+#include <optional>
 #include <vector>
 
 #include "common/Skript.h"
@@ -86,6 +87,7 @@ struct Fall {
     Zeilenliste datei;
     QStringList warnungen;         // shown while reading, each confirmed with OK
     std::function<void()> gelesen; // what the tables hold, as the reader makes them
+    std::optional<QDate> heute{};  // the day it is read on, when not the fixture's
 };
 
 std::vector<Fall> Faelle()
@@ -192,6 +194,26 @@ std::vector<Fall> Faelle()
         f.push_back({"[Parameter]-Wert wird ersetzt", Ersetzt(Grund(), ParameterZeile, {felder.join('\t')}), {},
                      e.gelesen});
     }
+    // A school year the check replaces by today's that the program never set itself:
+    // later than today's, before the year list, or no school year at all.
+    const struct {
+        const char* name;
+        QDate heute;
+        const char* jahr;
+        const char* heuteJahr;
+    } schuljahre[] = {
+        {"Schuljahr nach dem von heute", QDate(2032, 3, 1), "2032/33", "2031/32"},
+        {"Schuljahr, das erst morgen beginnt", QDate(2031, 8, 14), "2031/32", "2030/31"},
+        {"Schuljahr vor der Liste", QDate(2032, 3, 1), "1994/95", "2031/32"},
+        {"Schuljahr mit Bindestrich", QDate(2032, 3, 1), "2030-31", "2031/32"},
+        {"kein Schuljahr", QDate(2032, 3, 1), "2030/32", "2031/32"},
+    };
+    for (const auto& j : schuljahre) {
+        QList<QByteArray> felder = ParameterZeile.split('\t');
+        felder[0] = j.jahr;
+        f.push_back({j.name, Ersetzt(Grund(), ParameterZeile, {felder.join('\t')}), {},
+                     [erwartet = QString::fromLatin1(j.heuteJahr)] { EXPECT_EQ(Parameter.AktJahr, erwartet); }, j.heute});
+    }
     f.push_back({"Text nach der Versionszeile", Ersetzt(Grund(), "[Leistungskontor 3.0]", {"[Leistungskontor 3.0] Sicherung"}),
                  {}, [] { EXPECT_EQ(AnzahlSchueler, 1); }});
     f.push_back({"2.0: Leerzeile nimmt die folgenden Zeilen mit", Vor(Grund20(), "2006/07\t5b", {""}), {}, [] {
@@ -218,10 +240,12 @@ QString Meldung(const QString& pfad, const QString& kopie)
 // Read, one grade changed, saved over the file: the file is kept beside, byte for byte.
 TEST_F(Auslassungen, WasDerLeserAuslaesstBleibtVorDemSpeichernDanebenErhalten)
 {
+    const QDateTime uhr = Jetzt();
     int nummer = 0;
     for (const Fall& fall : Faelle()) {
         SCOPED_TRACE(fall.name);
         DefinitionenZuruecksetzen();
+        UhrSetzen(fall.heute ? QDateTime(*fall.heute, QTime(12, 0)) : uhr);
         ++nummer;
         const QString pfad = TestDatei(QStringLiteral("fall%1.txt").arg(nummer));
         const QString kopie = TestDatei(QStringLiteral("fall%1_err.txt").arg(nummer));
@@ -342,11 +366,16 @@ TEST_F(Auslassungen, EigeneDateienUndFehlerfreie20DateienBleibenUnmarkiert)
         Parameter.NotenberechnenMethode = QStringLiteral("2");
         Parameter.GewichtungE = Parameter.GewichtungM = 0.0001f;
     };
-    // A school year of today beyond the year list: the check sets it again, to itself.
-    const auto heuteNachDerListe = [] {
-        UhrSetzen(QDateTime(QDate(2031, 3, 1), QTime(12, 0)));
-        Parameter.AktJahr = SchuljahrHeute();
-        EXPECT_EQ(Parameter.AktJahr, QStringLiteral("2030/31"));
+    // A school year of today beyond the year list, as the program sets it on that day.
+    const auto heuteNachDerListe = [](QDate tag, const char* jahr) {
+        return [tag, jahr] {
+            UhrSetzen(QDateTime(tag, QTime(12, 0)));
+            Parameter.AktJahr = SchuljahrHeute();
+            EXPECT_EQ(Parameter.AktJahr, QString::fromLatin1(jahr));
+        };
+    };
+    const auto schuljahr = [](const char* jahr) {
+        return [jahr] { EXPECT_EQ(Parameter.AktJahr, QString::fromLatin1(jahr)); };
     };
     const struct {
         const char* name;
@@ -355,6 +384,7 @@ TEST_F(Auslassungen, EigeneDateienUndFehlerfreie20DateienBleibenUnmarkiert)
         QByteArray bytes;
         std::function<void()> einstellen = [] {};
         std::function<void()> gelesen = [] {};
+        std::optional<QDate> gelesenAm = std::nullopt; // read on that day, not on the day written
     } faelle[] = {
         {"volle Datenbank, Optionen an den oberen Grenzen", Quelle::Voll, false, {}, obereGrenzen},
         {"volle Datenbank, Optionen an den unteren Grenzen", Quelle::Voll, false, {}, untereGrenzen},
@@ -378,11 +408,20 @@ TEST_F(Auslassungen, EigeneDateienUndFehlerfreie20DateienBleibenUnmarkiert)
         {"Sektionen fehlen, andere Reihenfolge", Quelle::Bytes, false,
          Datei({"[Leistungskontor 3.0]", "[Parameter]", KopfParameter, ParameterZeile, "[Sch\xFCler]", KopfSchueler,
                 SchuelerZeile, "[Noten]", KopfNoten(), NotenZeile("50000", "10000", "nein", "", "")})},
-        {"Schuljahr von heute nach der Liste", Quelle::Voll, false, {}, heuteNachDerListe},
+        // The check sets it again, to itself, or, a school year later, to the new one.
+        {"Schuljahr von heute nach der Liste", Quelle::Voll, false, {}, heuteNachDerListe(QDate(2031, 3, 1), "2030/31")},
+        {"Schuljahr nach der Liste, im nächsten gelesen", Quelle::Voll, false, {},
+         heuteNachDerListe(QDate(2030, 9, 1), "2030/31"), schuljahr("2031/32"), QDate(2031, 9, 1)},
+        {"Schuljahr nach der Liste, ein Jahr später gelesen", Quelle::Leer, false, {},
+         heuteNachDerListe(QDate(2031, 3, 1), "2030/31"), schuljahr("2031/32"), QDate(2032, 3, 1)},
+        {"Schuljahr nach der Liste, an seinem letzten Tag geschrieben", Quelle::Voll, true, {},
+         heuteNachDerListe(QDate(2031, 8, 14), "2030/31"), schuljahr("2031/32"), QDate(2031, 8, 15)},
     };
+    const QDateTime uhr = Jetzt();
     int nummer = 0;
     for (const auto& fall : faelle) {
         SCOPED_TRACE(fall.name);
+        UhrSetzen(uhr);
         ++nummer;
         const QString pfad = TestDatei(QStringLiteral("eigen%1.txt").arg(nummer));
         DefinitionenZuruecksetzen();
@@ -399,6 +438,8 @@ TEST_F(Auslassungen, EigeneDateienUndFehlerfreie20DateienBleibenUnmarkiert)
             ASSERT_TRUE(fall.format20 ? DatenbankSchreiben20(pfad) : DatenbankSchreiben(pfad));
             DefinitionenZuruecksetzen();
         }
+        if (fall.gelesenAm)
+            UhrSetzen(QDateTime(*fall.gelesenAm, QTime(12, 0)));
         const QByteArray original = BytesLesen(pfad);
 
         MeldungsSkript meldungen; // no message at all

@@ -28,6 +28,27 @@ TEST_F(Parameterpruefung, SchuljahrWechseltAm15August)
     EXPECT_EQ(jahre.last(), QStringLiteral("2029/30"));
 }
 
+TEST_F(Parameterpruefung, SelbstGesetztesSchuljahrNurNachDerListeBisHeute)
+{
+    const struct {
+        const char* jahr;
+        const char* heute;
+        bool selbst;
+    } faelle[] = {
+        {"2030/31", "2030/31", true},   {"2030/31", "2031/32", true},   {"2031/32", "2035/36", true},
+        {"2099/00", "2099/00", true},   {"2029/30", "2031/32", false},  {"2032/33", "2031/32", false},
+        {"1994/95", "2031/32", false},  {"2030-31", "2031/32", false},  {"2030/32", "2031/32", false},
+        {"2030/31 ", "2031/32", false}, {" 2030/31", "2031/32", false}, {"02030/31", "2031/32", false},
+        {"", "2031/32", false},
+    };
+    for (const auto& f : faelle)
+        EXPECT_EQ(SelbstGesetztesSchuljahr(QString::fromLatin1(f.jahr), QStringLiteral("2029/30"), QString::fromLatin1(f.heute)),
+                  f.selbst)
+            << f.jahr << " / " << f.heute;
+    // Without a year list nothing is beyond it.
+    EXPECT_FALSE(SelbstGesetztesSchuljahr(QStringLiteral("2030/31"), QString(), QStringLiteral("2031/32")));
+}
+
 TEST_F(Parameterpruefung, UngueltigeWerteWerdenErsetztGueltigeBleiben)
 {
     struct Fall {

@@ -448,6 +448,21 @@ TEST_F(ProbenSeite, ImportMitFehlernAendertNichts)
     EXPECT_EQ(Noten[0].P[1], QStringLiteral("17"));
     EXPECT_FALSE(DatenGeaendert);
 
+    // Bad points fields as long as a field may be: each quoted by its start.
+    QStringList lang{QStringLiteral("Nachname;Vorname;Matrikelnummer;Kennung;Gesamtpunkte")};
+    QString meldung = QStringLiteral("Die Punkte wurden nicht importiert. Fehlerhafte Zeilen:");
+    for (int i = 2; i <= 26; ++i) {
+        lang << QStringLiteral("Zorn;Max;1;a;") + QString(32000, u'x');
+        if (i <= 21)
+            meldung += QStringLiteral("\rZeile %1: keine Zahl: ").arg(i) + QString(200, u'x') + QStringLiteral(" … (32000 Zeichen)");
+    }
+    meldung += QStringLiteral("\r… und 5 weitere");
+    ASSERT_TRUE(TextdateiSchreiben(TestDatei(QStringLiteral("lang.csv")), lang));
+    dialoge.Datei(TestDatei(QStringLiteral("lang.csv")));
+    meldungen.Erwarte(meldung);
+    PunkteImportieren();
+    EXPECT_EQ(Noten[0].P[1], QStringLiteral("17"));
+
     dialoge.Datei(TestDatei(QStringLiteral("fehlt.csv")));
     meldungen.Erwarte(QStringLiteral("Die Datei ") + TestDatei(QStringLiteral("fehlt.csv")) + QStringLiteral(" konnte nicht gelesen werden!"));
     PunkteImportieren();

@@ -144,3 +144,26 @@ TEST(ImportDateiPruefung, DateiGrenzen)
     EXPECT_EQ(p.fehlerAnzahl, 3000);
     EXPECT_TRUE(FehlerhafteZeilenText(p.fehler, p.fehlerAnzahl).endsWith(QStringLiteral("\rZeile 21: keine Zahl: abc\r… und 2980 weitere")));
 }
+
+// Points fields of the greatest length a line may carry are quoted by their start: the
+// message for a file full of them stays short and still names every line it lists.
+TEST(ImportDateiPruefung, LangePunktefelderGekuerztZitiert)
+{
+    const QByteArray felder[] = {QByteArray(32000, 'x'), "-" + QByteArray(31998, '0') + "1", QByteArray(31997, '0') + "201"};
+    const QString arten[] = {QStringLiteral("keine Zahl: "), QStringLiteral("negative Punkte: "), QStringLiteral("mehr als 200 Punkte: ")};
+    QByteArray datei = Kopf.toLatin1() + "\r\n";
+    QStringList erwartet;
+    for (int i = 0; i < 25; ++i) {
+        datei += "Berg;Tim;1;k;;;" + felder[i % 3] + "\r\n";
+        if (i < FehlerAngezeigt)
+            erwartet << QStringLiteral("Zeile %1: ").arg(i + 2) + arten[i % 3] + QString::fromLatin1(felder[i % 3].left(200))
+                            + QStringLiteral(" … (32000 Zeichen)");
+    }
+    const Importpruefung p = PunkteDateiLesen(PunktedateiSchreiben(QStringLiteral("lange.csv"), datei));
+    EXPECT_EQ(p.ergebnis, Importpruefung::Ergebnis::FehlerhafteZeilen);
+    EXPECT_TRUE(p.zeilen.empty());
+    const QString text = FehlerhafteZeilenText(p.fehler, p.fehlerAnzahl);
+    ASSERT_LT(text.size(), 6000); // before the lines are compared, which would print them whole
+    EXPECT_EQ(p.fehler, erwartet);
+    EXPECT_TRUE(text.endsWith(QStringLiteral(" … (32000 Zeichen)\r… und 5 weitere")));
+}

@@ -1,8 +1,15 @@
 // The class list import without a window: mask, line split and reading the list file.
 #include <QFile>
 
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+#include <cstring>
+
 #include <gtest/gtest.h>
 
+#include "common/Rohrleitung.h"
 #include "common/Testumgebung.h"
 #include "gradebook/Definitionen.h"
 #include "mainwindow/schuelerliste/Importliste.h"
@@ -125,7 +132,6 @@ TEST_F(Importliste, DateiLesen)
     EXPECT_TRUE(zeilen.isEmpty());
     EXPECT_EQ(ImportlisteEinlesen(TestDatei(QStringLiteral("fehlt.txt")), zeilen), Listenstatus::KeineDatei);
     EXPECT_EQ(ImportlisteEinlesen(QString(), zeilen), Listenstatus::KeineDatei);
-    EXPECT_EQ(ImportlisteEinlesen(TestOrdner(), zeilen), Listenstatus::KeineDatei); // a folder
 
     // A line beyond the bound is cut and marked; the next line is read as usual.
     EXPECT_EQ(ImportlisteEinlesen(schreiben("Kern;Udo\r\n" + QByteArray(MaxImportzeilenbytes + 10, 'x') + "\r\nLang;Ida"), zeilen),
@@ -133,5 +139,30 @@ TEST_F(Importliste, DateiLesen)
     ASSERT_EQ(zeilen.size(), 3);
     EXPECT_EQ(zeilen[1], QString(MaxImportzeilenbytes, u'x') + Kuerzungszeichen);
     EXPECT_EQ(zeilen[2], QStringLiteral("Lang;Ida"));
+}
+
+// Something there that is no list file, picked by mistake: refused at once without
+// waiting on it, with nothing read, so the caller shows why.
+TEST_F(Importliste, KeineRegulaereDateiIstUnlesbar)
+{
+    const QString rohr = TestDatei(QStringLiteral("rohr"));
+    Rohrleitung pipe(rohr, "Kern, Udo\r\nLang, Ida\r\n");
+
+    const QString sockel = TestDatei(QStringLiteral("sockel"));
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    ASSERT_GE(fd, 0);
+    sockaddr_un adresse{};
+    adresse.sun_family = AF_UNIX;
+    const QByteArray name = QFile::encodeName(sockel);
+    ASSERT_LT(size_t(name.size()), sizeof adresse.sun_path);
+    std::memcpy(adresse.sun_path, name.constData(), size_t(name.size()));
+    ASSERT_EQ(::bind(fd, reinterpret_cast<const sockaddr*>(&adresse), sizeof adresse), 0);
+
+    for (const QString& pfad : {rohr, TestOrdner(), sockel}) {
+        QStringList zeilen{QStringLiteral("alt")};
+        EXPECT_EQ(ImportlisteEinlesen(pfad, zeilen), Listenstatus::Unlesbar) << pfad.toStdString();
+        EXPECT_TRUE(zeilen.isEmpty()) << pfad.toStdString();
+    }
+    ::close(fd);
 }
 }

@@ -5,6 +5,7 @@
 #include <QPushButton>
 
 #include "SchuelerlisteTesthilfe.h"
+#include "common/Rohrleitung.h"
 #include "common/Skript.h"
 #include "common/Testumgebung.h"
 #include "mainwindow/MenueZiele.h"
@@ -212,6 +213,36 @@ TEST_F(ListenImport, BinaereDateiUndHilfe)
     EXPECT_EQ(hilfe[4], QStringLiteral("         Sonnbichler;Quirin;Lindenstraße 3;Hamburg;ev;m"));
     EXPECT_EQ(hilfe[15], QStringLiteral("         %Religion%"));
     EXPECT_EQ(hilfe.last(), QStringLiteral("Verwenden Sie %% wenn eine Spalte nicht importiert werden soll."));
+}
+
+// A pipe or a folder picked as the list: the preview stays empty and the message says
+// that it cannot be read.
+TEST_F(ListenImport, PipeUndOrdnerWerdenNichtGelesen)
+{
+    const QString rohr = TestDatei(QStringLiteral("klasse 5b.txt"));
+    Rohrleitung pipe(rohr, "Kern, Udo, m, rk\r\n");
+    DialogSkript dialoge;
+    MeldungsSkript meldungen;
+    dialoge.Modal("dlgImport", [&](QDialog& d) {
+        auto& dlg = static_cast<dlgImport&>(d);
+        for (int i = 0; i < 2; ++i) {
+            dlg.btOpen->click();
+            EXPECT_EQ(dlg.tblImport->Rows(), 2);
+            EXPECT_EQ(dlg.tblImport->TextMatrix(1, 1), QString());
+        }
+        dlg.btAbbruch->click();
+    });
+    for (const QString& pfad : {rohr, TestOrdner()}) {
+        dialoge.Datei(pfad);
+        meldungen.Erwarte(QStringLiteral("Die Datei ") + pfad
+                              + QStringLiteral(" kann nicht gelesen werden!\rMöglicherweise fehlen Ihnen die Leserechte oder "
+                                               "die Datei ist gesperrt."),
+                          Antwort::OK, QStringLiteral("Hinweis:"));
+    }
+    ImportZeigen();
+    meldungen.PruefeAlleGezeigt();
+    dialoge.PruefeAlleGezeigt();
+    EXPECT_EQ(AnzahlSchueler, 3);
 }
 
 TEST_F(ListenImport, MaskeWirdNach1500msEinmalAngewandt)
