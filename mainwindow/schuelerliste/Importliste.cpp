@@ -97,23 +97,26 @@ Listenstatus ImportlisteEinlesen(const QString& pfad, QStringList& zeilen)
     // it without waiting, and the message says so.
     if (pfad.isEmpty() || !QFileInfo::exists(pfad))
         return Listenstatus::KeineDatei;
-    Zeilenleser leser(pfad, MaxImportzeilenbytes);
-    if (!leser.Offen())
-        return Listenstatus::Unlesbar;
-    QByteArray bytes;
-    bool abgeschnitten = false;
-    while (zeilen.size() < MaxImportzeilen && leser.Naechste(bytes, abgeschnitten)) {
-        if (bytes.contains('\0')) {
-            zeilen.clear();
-            return Listenstatus::KeinText;
-        }
-        zeilen.append(abgeschnitten ? Windows1252Dekodieren(bytes) + Kuerzungszeichen : Windows1252Dekodieren(bytes));
-    }
-    if (leser.Fehler()) {
+    // A list that changed while it was read is read again.
+    return MitZeilenleser(pfad, MaxImportzeilenbytes, MaxImportbytes, [&](Zeilenleser& leser) {
         zeilen.clear();
-        return Listenstatus::Unlesbar;
-    }
-    return Listenstatus::Gelesen;
+        if (!leser.Offen())
+            return Listenstatus::Unlesbar;
+        QByteArray bytes;
+        bool abgeschnitten = false;
+        while (zeilen.size() < MaxImportzeilen && leser.Naechste(bytes, abgeschnitten)) {
+            if (bytes.contains('\0')) {
+                zeilen.clear();
+                return Listenstatus::KeinText;
+            }
+            zeilen.append(abgeschnitten ? Windows1252Dekodieren(bytes) + Kuerzungszeichen : Windows1252Dekodieren(bytes));
+        }
+        if (leser.Fehler()) {
+            zeilen.clear();
+            return Listenstatus::Unlesbar;
+        }
+        return Listenstatus::Gelesen;
+    });
 }
 
 QString ImportlisteFehlerText(Listenstatus status, const QString& pfad)

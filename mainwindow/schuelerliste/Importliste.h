@@ -12,6 +12,9 @@ constexpr int MaxImportzeilen = 199;
 // longer one (a file picked by mistake) is cut there and marked with Kuerzungszeichen.
 constexpr qsizetype MaxImportzeilenbytes = 4096;
 inline const QString Kuerzungszeichen = QStringLiteral("…");
+// No more of a file is read than the lines shown can take: a huge file without line
+// ends (picked by mistake) ends there, its last line cut and marked.
+constexpr qint64 MaxImportbytes = qint64(MaxImportzeilen) * (MaxImportzeilenbytes + 2);
 
 struct Importmaske {
     QStringList Schluesselwoerter; // in mask order, each may be empty ("%%")

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include "common/AndererSchreiber.h"
 #include "common/Rohrleitung.h"
 #include "common/Testumgebung.h"
 #include "gradebook/Definitionen.h"
@@ -139,6 +140,13 @@ TEST_F(Importliste, DateiLesen)
     ASSERT_EQ(zeilen.size(), 3);
     EXPECT_EQ(zeilen[1], QString(MaxImportzeilenbytes, u'x') + Kuerzungszeichen);
     EXPECT_EQ(zeilen[2], QStringLiteral("Lang;Ida"));
+
+    // A huge text without line ends is read no further than the lines shown can take.
+    const QString ohneEnde = schreiben(QByteArray(MaxImportbytes * 4, 'y'));
+    AndererSchreiber beobachter(ohneEnde, {});
+    EXPECT_EQ(ImportlisteEinlesen(ohneEnde, zeilen), Listenstatus::Gelesen);
+    EXPECT_EQ(zeilen, QStringList{QString(MaxImportzeilenbytes, u'y') + Kuerzungszeichen});
+    EXPECT_EQ(beobachter.Gesehen(Lesestelle::VorDerPruefung), 0);
 }
 
 // Something there that is no list file, picked by mistake: refused at once without
