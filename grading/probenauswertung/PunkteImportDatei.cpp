@@ -94,10 +94,17 @@ public:
             return false;
         }
         const QString punkte = CsvFeld(zeile, spalte_);
-        const QString fehler = Fehler(zeile, abgeschnitten, nachname, vorname, punkte);
-        if (!fehler.isEmpty()) {
-            if (p_.fehler.size() < FehlerAngezeigt)
-                p_.fehler << QStringLiteral("Zeile %1: ").arg(nummer) + fehler;
+        bool mitPunkten = false;
+        const QStringView fehler = Fehler(zeile, abgeschnitten, nachname, vorname, punkte, mitPunkten);
+        if (!fehler.isNull()) {
+            // Only the lines the message lists get their text.
+            if (p_.fehler.size() < FehlerAngezeigt) {
+                QString text = QStringLiteral("Zeile %1: ").arg(nummer);
+                text += fehler;
+                if (mitPunkten)
+                    text += Zitat(punkte);
+                p_.fehler << text;
+            }
             ++p_.fehlerAnzahl;
             p_.zeilen.clear(); // nothing is imported from a file with bad lines
         } else if (p_.fehlerAnzahl == 0) {
@@ -114,29 +121,32 @@ public:
     }
 
 private:
-    QString Fehler(const QString& zeile, bool abgeschnitten, const QString& nachname, const QString& vorname,
-                   const QString& punkte) const
+    // Why the line is bad, null for a good one; mitPunkten: the points follow the reason.
+    QStringView Fehler(const QString& zeile, bool abgeschnitten, const QString& nachname, const QString& vorname,
+                       const QString& punkte, bool& mitPunkten) const
     {
+        mitPunkten = false;
         if (abgeschnitten)
-            return QStringLiteral("Zeile zu lang");
+            return u"Zeile zu lang";
         if (HatSteuerzeichen(zeile))
-            return QStringLiteral("Steuerzeichen");
+            return u"Steuerzeichen";
         if (Felder(zeile) < spalte_)
-            return QStringLiteral("keine Punktespalte");
+            return u"keine Punktespalte";
         if (nachname.size() > MaxPunktefeld || vorname.size() > MaxPunktefeld)
-            return QStringLiteral("Name zu lang");
+            return u"Name zu lang";
         if (punkte.size() > MaxPunktefeld)
-            return QStringLiteral("Punkte zu lang");
+            return u"Punkte zu lang";
         if (!punkte.isEmpty()) {
             float wert = 0;
+            mitPunkten = true;
             if (!SingleLesen(punkte, wert))
-                return QStringLiteral("keine Zahl: ") + Zitat(punkte);
+                return u"keine Zahl: ";
             if (wert < 0)
-                return QStringLiteral("negative Punkte: ") + Zitat(punkte);
+                return u"negative Punkte: ";
             if (wert > 200)
-                return QStringLiteral("mehr als 200 Punkte: ") + Zitat(punkte);
+                return u"mehr als 200 Punkte: ";
         }
-        return QString();
+        return QStringView();
     }
 
     Importpruefung p_;

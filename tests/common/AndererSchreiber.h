@@ -35,6 +35,18 @@ public:
     AndererSchreiber(const AndererSchreiber&) = delete;
     AndererSchreiber& operator=(const AndererSchreiber&) = delete;
 
+    // Cut after every open and whole again before every check: a file that keeps changing
+    // for as many reads as a reader makes.
+    static std::deque<Schritt> BeiJedemVersuchGekuerzt(const QByteArray& kurz, const QByteArray& ganz)
+    {
+        std::deque<Schritt> schritte;
+        for (int i = 0; i < Leseversuche; ++i) {
+            schritte.push_back({Lesestelle::NachDemOeffnen, kurz});
+            schritte.push_back({Lesestelle::VorDerPruefung, ganz});
+        }
+        return schritte;
+    }
+
     // Every scripted write was done.
     bool Fertig() const { return schritte_.empty(); }
     // How often the reads of the file came to the stage.

@@ -103,11 +103,7 @@ TEST(Textdatei, EineDateiDieSichBeimLesenAendertWirdNieGekuerztGenommen)
     const QString pfad = TestDatei("noten.txt");
     const QByteArray ganz = QByteArray("Zeile\r\n").repeated(3000);
     const QByteArray kurz = ganz.left(ganz.size() / 2);
-    std::deque<AndererSchreiber::Schritt> immer;
-    for (int i = 0; i < Leseversuche; ++i) {
-        immer.push_back({L::NachDemOeffnen, kurz});
-        immer.push_back({L::VorDerPruefung, ganz});
-    }
+    const auto immer = AndererSchreiber::BeiJedemVersuchGekuerzt(kurz, ganz);
     const struct {
         const char* was;
         QByteArray vorher;

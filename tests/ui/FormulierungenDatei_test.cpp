@@ -241,11 +241,7 @@ TEST_F(FormulierungenDateiTest, EineDateiDieSichBeimLesenAendertWirdGanzOderGarN
     const QByteArray ganz = Kopf + "[Deutsch]\r\no zwei\r\n[Mathematik]\r\n- drei\r\n";
     const QByteArray kurz = Kopf + "[Deutsch]\r\n";
     const QString zweite = TestDatei(QStringLiteral("Zweite.txt"));
-    std::deque<AndererSchreiber::Schritt> immer;
-    for (int i = 0; i < Leseversuche; ++i) {
-        immer.push_back({L::NachDemOeffnen, kurz});
-        immer.push_back({L::VorDerPruefung, ganz});
-    }
+    const auto immer = AndererSchreiber::BeiJedemVersuchGekuerzt(kurz, ganz);
     const std::vector<Bereich> vorher{{"Deutsch", {"+ eins"}}};
     const std::vector<Bereich> gelesen{{"Deutsch", {"o zwei"}}, {"Mathematik", {"- drei"}}};
     std::vector<Bereich> beide = vorher;

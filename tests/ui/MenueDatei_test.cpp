@@ -227,11 +227,7 @@ TEST_F(DateiMenue, OeffnenEinerDateiDieSichBeimLesenAendertNimmtNieEinenTeil)
     const QByteArray ganz = inhalt(noten);
     const QByteArray kurz = ganz.left(ganz.indexOf("Klasse 20"));
 
-    std::deque<AndererSchreiber::Schritt> immer;
-    for (int i = 0; i < Leseversuche; ++i) {
-        immer.push_back({L::NachDemOeffnen, kurz});
-        immer.push_back({L::VorDerPruefung, ganz});
-    }
+    const auto immer = AndererSchreiber::BeiJedemVersuchGekuerzt(kurz, ganz);
     const struct {
         const char* was;
         std::deque<AndererSchreiber::Schritt> schritte;
