@@ -13,6 +13,19 @@
 
 namespace {
 constexpr qsizetype Blockgroesse = LK_ZEILENLESER_BLOCK;
+
+// The first CR or LF from p on, or ende. Most bytes of a text are above CR, so one
+// comparison passes over them; TAB and the other few below it are looked at twice.
+const char* ZeilenendeSuchen(const char* p, const char* ende)
+{
+    for (;;) {
+        while (p < ende && static_cast<unsigned char>(*p) > '\r')
+            ++p;
+        if (p == ende || *p == '\n' || *p == '\r')
+            return p;
+        ++p;
+    }
+}
 }
 
 Zeilenleser::Zeilenleser(const QString& pfad, qsizetype maxZeilenbytes, qint64 maxDateibytes)
@@ -61,9 +74,7 @@ bool Zeilenleser::restUeberspringen()
             return false;
         const char* anfang = puffer_.constData() + pos_;
         const char* ende = puffer_.constData() + puffer_.size();
-        const char* p = anfang;
-        while (p < ende && *p != '\n' && *p != '\r')
-            ++p;
+        const char* p = ZeilenendeSuchen(anfang, ende);
         pos_ += p - anfang;
         if (p < ende) {
             crZuletzt_ = *p == '\r';
@@ -89,9 +100,7 @@ bool Zeilenleser::zeileFinden(QByteArrayView& zeile, bool& abgeschnitten)
     for (;;) {
         const char* anfang = puffer_.constData() + pos_;
         const char* ende = puffer_.constData() + puffer_.size();
-        const char* p = anfang;
-        while (p < ende && *p != '\n' && *p != '\r')
-            ++p;
+        const char* p = ZeilenendeSuchen(anfang, ende);
         const qsizetype stueck = p - anfang;
         if (p < ende && !gestueckelt) {
             // The usual case: the whole line lies in the block and is not copied.
