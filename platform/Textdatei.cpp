@@ -3,6 +3,7 @@
 #include <QFile>
 
 #include <algorithm>
+#include <cstring>
 #include <limits>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -115,22 +116,27 @@ bool BytesLesen(const QString& pfad, QByteArray& bytes, qsizetype anfang,
         RegulaereDatei datei(pfad, RegulaereDatei::Art::Lesen);
         if (!datei.Offen())
             return false;
-        QByteArray gelesen;
         qsizetype anzahl = 0;
+        QByteArray start;
         if (passt) {
-            // Room for the start only, until it shows that the file is worth its size.
-            gelesen.resize(anfang);
-            if (LesenBis(datei, gelesen, anzahl, anfang) < 0)
+            // The start in a buffer of its own, until it shows that the file is worth its size.
+            start.resize(anfang);
+            const qint64 bisher = LesenBis(datei, start, anzahl, anfang);
+            if (bisher < 0)
                 return false;
-            if (!passt(QByteArrayView(gelesen.constData(), anzahl))) {
-                gelesen.resize(anzahl);
-                bytes = std::move(gelesen);
+            if (!passt(QByteArrayView(start.constData(), anzahl))) {
+                // A start that is the whole file may be one being written anew just now.
+                if (bisher == 0 && !datei.Unveraendert(anzahl))
+                    continue;
+                start.resize(anzahl);
+                bytes = std::move(start);
                 nurAnfang = true;
                 return true;
             }
         }
-        if (gelesen.size() < datei.Groesse())
-            gelesen.resize(qsizetype(datei.Groesse()));
+        QByteArray gelesen(std::max(qsizetype(datei.Groesse()), anzahl), Qt::Uninitialized);
+        if (anzahl > 0)
+            std::memcpy(gelesen.data(), start.constData(), size_t(anzahl));
         // To the end, which the size at the open only foretells.
         if (LesenBis(datei, gelesen, anzahl, std::numeric_limits<qsizetype>::max()) < 0)
             return false;

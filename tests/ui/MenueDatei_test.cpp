@@ -235,6 +235,7 @@ TEST_F(DateiMenue, OeffnenEinerDateiDieSichBeimLesenAendertNimmtNieEinenTeil)
         bool meldung; // the reader's message for a file it cannot read
     } faelle[] = {
         {"einmal gekürzt", {{L::NachDemOeffnen, kurz}, {L::VorDerPruefung, ganz}}, 40, false},
+        {"geleert und wieder geschrieben", {{L::NachDemOeffnen, {}}, {L::VorDerPruefung, ganz}}, 40, false},
         {"gekürzt gelesen, gleich danach wieder ganz", {{L::NachDerPause, ganz}}, 40, false},
         {"bei jedem Versuch gekürzt", immer, 0, true},
     };
