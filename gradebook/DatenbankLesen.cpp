@@ -712,11 +712,13 @@ constexpr qsizetype Kopfbytes = 4096;
 // the first characters count, so a start of Kopfbytes decides it for a file of any size.
 bool KannDatenbankSein(QByteArrayView anfang)
 {
-    const QString text = Windows1252Dekodieren(QByteArray::fromRawData(anfang.data(), anfang.size()));
+    // Line 1's first 20 characters lie in its first 200 bytes, even were each one written
+    // in the longest text form of a character ("&#1114111;").
     qsizetype ende = 0;
-    while (ende < text.size() && text[ende] != u'\n' && text[ende] != u'\r')
+    while (ende < anfang.size() && ende < 256 && anfang[ende] != '\n' && anfang[ende] != '\r')
         ++ende;
-    const QStringView zeile1 = QStringView(text).left(ende);
+    const QString text = Windows1252Dekodieren(QByteArray::fromRawData(anfang.data(), ende));
+    const QStringView zeile1(text);
     const QStringView version = zeile1.mid(17, 3);
     return zeile1.left(16) == F::Kennung && (version == F::Version30 || version == F::Version20);
 }
