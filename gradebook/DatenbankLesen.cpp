@@ -363,13 +363,15 @@ public:
         ParameterSatz gelesen = Parameter;
         if (!ParameterPruefen())
             throw Lesefehler{}; // a change date that is no date: an error of the last line
-        // The program's own school year beyond the year box follows today's: nothing is lost.
-        const QStringList jahre = Dienste().JahrgangEintraege();
-        if (SelbstGesetztesSchuljahr(gelesen.AktJahr, jahre.isEmpty() ? QString() : jahre.last(), SchuljahrHeute()))
-            gelesen.AktJahr = Parameter.AktJahr;
-        // A value of the file replaced by its default would be lost by the next save.
-        if (parameterGelesen && !GespeicherteParameterGleich(gelesen, Parameter))
-            l.unvollstaendig = true;
+        // A value of the file replaced by its default would be lost by the next save; not
+        // so the program's own school year beyond the year box, which today's follows.
+        if (parameterGelesen && !GespeicherteParameterGleich(gelesen, Parameter)) {
+            const QStringList jahre = Dienste().JahrgangEintraege();
+            if (SelbstGesetztesSchuljahr(gelesen.AktJahr, jahre.isEmpty() ? QString() : jahre.last(), SchuljahrHeute()))
+                gelesen.AktJahr = Parameter.AktJahr;
+            if (!GespeicherteParameterGleich(gelesen, Parameter))
+                l.unvollstaendig = true;
+        }
         return true;
     }
 
