@@ -28,7 +28,6 @@ inline QString FuzzumgebungEinrichten(const char* name)
                                                                             : QDir::tempPath() + muster);
     ProgrammOrdnerSetzen(ordner.path());
     RuhezeitSetzen(0); // every input is a file written just now
-
     EinstellungenOrtSetzen(ordner.path());
     MeldungsHookSetzen([](const QString&, Knoepfe, const QString&) {
         ++Meldungen;

@@ -28,17 +28,17 @@ void FehlerMelden(const QString& text)
     TextdateiAnhaengen(ProgrammDatei(QStringLiteral("Fehlermeldungen.txt")), eintrag);
 }
 
-QString ZitatAnfang(QStringView text)
+QString ZitatAnfang(QStringView text, qsizetype zeichen)
 {
-    qsizetype anfang = std::min(text.size(), ZitatZeichen);
+    qsizetype anfang = std::min(text.size(), zeichen);
     if (anfang > 0 && anfang < text.size() && text[anfang - 1].isHighSurrogate())
         --anfang;
     return text.left(anfang).toString();
 }
 
-QString Zitat(QStringView text)
+QString Zitat(QStringView text, qsizetype zeichen)
 {
-    if (text.size() <= ZitatZeichen)
+    if (text.size() <= zeichen)
         return text.toString();
-    return ZitatAnfang(text) + QStringLiteral(" … (") + QString::number(text.size()) + QStringLiteral(" Zeichen)");
+    return ZitatAnfang(text, zeichen) + QStringLiteral(" … (") + QString::number(text.size()) + QStringLiteral(" Zeichen)");
 }

@@ -7,9 +7,9 @@
 void FehlerMelden(const QString& text);
 
 // A line or field read from a file, as a message and the log quote it: whole up to
-// ZitatZeichen characters; a longer one by its start, "…" and its length, so that a huge
+// ZitatZeichen (or zeichen) characters; a longer one by its start, "…" and its length, so that a huge
 // faulty line neither stalls the message box nor floods the log.
 constexpr qsizetype ZitatZeichen = 200;
-QString Zitat(QStringView text);
-// The start that Zitat shows of a longer text: ZitatZeichen characters, no half of one.
-QString ZitatAnfang(QStringView text);
+QString Zitat(QStringView text, qsizetype zeichen = ZitatZeichen);
+// The start that Zitat shows of a longer text: zeichen characters, no half of one.
+QString ZitatAnfang(QStringView text, qsizetype zeichen = ZitatZeichen);

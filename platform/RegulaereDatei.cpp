@@ -60,9 +60,9 @@ RegulaereDatei::RegulaereDatei(const QString& pfad, Art art) : pfad_(pfad)
     // O_NONBLOCK: a pipe's open would wait for its other end. On a regular file it changes
     // nothing, so it may stay set.
     const int flags = (art == Art::Anhaengen ? O_WRONLY | O_APPEND | O_CREAT : O_RDONLY) | O_NONBLOCK | O_CLOEXEC;
-    name_ = QFile::encodeName(pfad);
+    const QByteArray name = QFile::encodeName(pfad);
     do
-        fd_ = ::open(name_.constData(), flags, 0666);
+        fd_ = ::open(name.constData(), flags, 0666);
     while (fd_ < 0 && errno == EINTR);
     if (fd_ >= 0 && (::fstat(fd_, &stand_) != 0 || !S_ISREG(stand_.st_mode))) {
         ::close(fd_);
@@ -142,7 +142,7 @@ bool RegulaereDatei::Unveraendert(qint64 gelesen)
     }
     Melden(pfad_, Lesestelle::NachDerPause);
     struct stat spaeter;
-    return ::fstat(fd_, &jetzt) == 0 && GleicherStand(stand_, jetzt) && ::stat(name_.constData(), &spaeter) == 0
+    return ::fstat(fd_, &jetzt) == 0 && GleicherStand(stand_, jetzt) && ::stat(QFile::encodeName(pfad_).constData(), &spaeter) == 0
         && GleicherStand(stand_, spaeter);
 }
 

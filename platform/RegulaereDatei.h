@@ -2,7 +2,6 @@
 // A file the program reads or appends to, opened only when it is a regular file, and found
 // so without waiting: a named pipe or a device where a file is expected would block the
 // open or the reads for ever. Anything else counts as a file that cannot be opened.
-#include <QByteArray>
 #include <QString>
 #include <QtGlobal>
 
@@ -39,7 +38,6 @@ public:
 private:
 #ifdef Q_OS_UNIX
     int fd_ = -1;
-    QByteArray name_;
     struct stat stand_ {}; // at the open
 #else
     QFile datei_;

@@ -102,7 +102,7 @@ public:
                 QString text = QStringLiteral("Zeile %1: ").arg(nummer);
                 text += fehler;
                 if (mitPunkten)
-                    text += Zitat(punkte);
+                    text += Zitat(punkte, PunkteZitatZeichen);
                 p_.fehler << text;
             }
             ++p_.fehlerAnzahl;

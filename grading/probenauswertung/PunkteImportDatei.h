@@ -28,6 +28,9 @@ constexpr int MaxPunktefeld = 32767;
 constexpr qsizetype MaxPunktezeilenbytes = 1024 * 1024;
 // The message lists this many bad lines and counts the rest.
 constexpr int FehlerAngezeigt = 20;
+// A bad points field is quoted by this many characters at most, so that each listed line
+// keeps to one row and the message with its OK button fits on a laptop's screen.
+constexpr qsizetype PunkteZitatZeichen = 40;
 
 struct Punktezeile {
     QString name;   // "Nachname Vorname"

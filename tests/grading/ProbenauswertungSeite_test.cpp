@@ -14,6 +14,7 @@
 #include "gradebook/FktSpeziell.h"
 #include "gradebook/Uhr.h"
 #include "grading/probenauswertung/Probenauswertung.h"
+#include "grading/probenauswertung/PunkteImportDatei.h"
 #include "mainwindow/AuswahlZiele.h"
 #include "mainwindow/Auswahllisten.h"
 #include "mainwindow/MenueZiele.h"
@@ -454,7 +455,7 @@ TEST_F(ProbenSeite, ImportMitFehlernAendertNichts)
     for (int i = 2; i <= 26; ++i) {
         lang << QStringLiteral("Zorn;Max;1;a;") + QString(32000, u'x');
         if (i <= 21)
-            meldung += QStringLiteral("\rZeile %1: keine Zahl: ").arg(i) + QString(200, u'x') + QStringLiteral(" … (32000 Zeichen)");
+            meldung += QStringLiteral("\rZeile %1: keine Zahl: ").arg(i) + QString(PunkteZitatZeichen, u'x') + QStringLiteral(" … (32000 Zeichen)");
     }
     meldung += QStringLiteral("\r… und 5 weitere");
     ASSERT_TRUE(TextdateiSchreiben(TestDatei(QStringLiteral("lang.csv")), lang));

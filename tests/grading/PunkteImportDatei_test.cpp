@@ -156,7 +156,7 @@ TEST(ImportDateiPruefung, LangePunktefelderGekuerztZitiert)
     for (int i = 0; i < 25; ++i) {
         datei += "Berg;Tim;1;k;;;" + felder[i % 3] + "\r\n";
         if (i < FehlerAngezeigt)
-            erwartet << QStringLiteral("Zeile %1: ").arg(i + 2) + arten[i % 3] + QString::fromLatin1(felder[i % 3].left(200))
+            erwartet << QStringLiteral("Zeile %1: ").arg(i + 2) + arten[i % 3] + QString::fromLatin1(felder[i % 3].left(PunkteZitatZeichen))
                             + QStringLiteral(" … (32000 Zeichen)");
     }
     const Importpruefung p = PunkteDateiLesen(PunktedateiSchreiben(QStringLiteral("lange.csv"), datei));
