@@ -8,6 +8,7 @@
 #include "gradebook/Fehlerlog.h"
 #include "gradebook/Fensterdienste.h"
 #include "platform/Aufbewahrung.h"
+#include "platform/Dateistaende.h"
 #include "platform/Einstellungen.h"
 #include "platform/Meldung.h"
 #include "platform/Textdatei.h"
@@ -161,6 +162,12 @@ bool AusLeserEinlesen(const QString& Datei, Zeilenleser& Leser, bool Letzter, bo
 // line with a character that the writer turns into a blank.
 bool Einlesen(const QString& Datei, bool Hinzufuegen, bool& Ganz)
 {
+    struct {
+        Dateistand stand;
+        QByteArray bytes;
+        bool ganz = false;
+        bool bytesGanz = false;
+    } Gelesenes;
     if (Hinzufuegen) {
         FormulierungenGeaendert = true;
     } else {
@@ -175,7 +182,13 @@ bool Einlesen(const QString& Datei, bool Hinzufuegen, bool& Ganz)
         // A file read again after it changed starts over behind the areas there were.
         AnzahlLernbereiche = Vorher;
         Lernbereiche[Vorher + 1].Anzahl = 0;
+        if (!Hinzufuegen)
+            Leser.Mitschreiben(MaxGemerkteBytes);
         const bool Ok = AusLeserEinlesen(Datei, Leser, ++Versuch >= Leseversuche, Ganz);
+        Gelesenes.ganz = Leser.GanzGelesen();
+        Gelesenes.bytesGanz = Leser.MitschriftGanz();
+        Gelesenes.bytes = Leser.Mitschrift();
+        Gelesenes.stand = Leser.Stand();
         // Nothing of a file that kept changing is taken.
         if (Leser.Veraendert())
             AnzahlLernbereiche = Vorher;
@@ -185,6 +198,11 @@ bool Einlesen(const QString& Datei, bool Hinzufuegen, bool& Ganz)
         SaveSetting(QStringLiteral("Formulierungen"), Datei);
         FormulierungenGeaendert = false;
     }
+    // What the library's own file held, for the check before it is written over.
+    if (!Hinzufuegen && Gelesen && Gelesenes.ganz)
+        DateistandMerken(Datei, Gelesenes.stand, Gelesenes.bytes, Gelesenes.bytesGanz);
+    else if (!Hinzufuegen)
+        DateistandVergessen(Datei);
     return Gelesen;
 }
 }
@@ -220,11 +238,12 @@ bool FormulierungenSpeichern(const QString& Datei)
     }
 
     QString Aufbewahrt;
-    const Aufbewahrung Ergebnis = UnvollstaendigeDateiBewahren(Datei, Aufbewahrt);
+    Bewahrgrund Grund;
+    const Aufbewahrung Ergebnis = VorDemUeberschreibenBewahren(Datei, Aufbewahrt, Grund);
     if (Ergebnis != Aufbewahrung::Bewahrt) {
         MsgBox(NichtAufbewahrtMeldung(
                    QStringLiteral("Die Beurteilungsformulierungen wurden nicht gespeichert!"), Datei, Aufbewahrt, Ergebnis,
-                   QStringLiteral("Bitte speichern Sie die Beurteilungsformulierungen unter einem anderen Namen.")),
+                   QStringLiteral("Bitte speichern Sie die Beurteilungsformulierungen unter einem anderen Namen."), Grund),
                Knoepfe::OK, QStringLiteral("Warnung:"));
         return false;
     }
@@ -238,7 +257,8 @@ bool FormulierungenSpeichern(const QString& Datei)
             Zeilen << EinzeiligMachen(Bereich.Floskel[k]);
     }
 
-    if (!TextdateiSchreiben(Datei, Zeilen)) {
+    const QByteArray Bytes = TextdateiBytes(Zeilen);
+    if (!DateiSchreibenErsetzen(Datei, Bytes)) {
         MsgBox(QStringLiteral("Die Beurteilungsformulierungen konnten nicht als ") + Datei
                    + QStringLiteral(" gespeichert werden!") + CrLf
                    + QStringLiteral("Möglicherweise ist die Datei schreibgeschützt, der Ordner nicht vorhanden "
@@ -253,8 +273,9 @@ bool FormulierungenSpeichern(const QString& Datei)
     SaveSetting(QStringLiteral("Formulierungen"), Datei);
     FormulierungenGeaendert = false;
     UnvollstaendigeDateiVergessen(Datei);
+    GeschriebenMerken(Datei, Bytes);
     if (!Aufbewahrt.isEmpty())
-        FehlerMelden(AufbewahrtMeldung(DateiText(Datei), Aufbewahrt));
+        FehlerMelden(AufbewahrtMeldung(DateiText(Datei), Aufbewahrt, Grund));
     return true;
 }
 

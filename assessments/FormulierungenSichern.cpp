@@ -17,13 +17,6 @@
 namespace {
 const QString Unbenannt = QStringLiteral("Unbenannt");
 const QString CrLf = QStringLiteral("\r\n");
-
-bool ErsetzenFragen(const QString& Name)
-{
-    return MsgBox(QStringLiteral("Soll die bereits existierende Datei ") + Name + QStringLiteral(" ersetzt werden?"),
-                  Knoepfe::JaNeinAbbrechen)
-        == Antwort::Ja;
-}
 }
 
 bool FormulierungenSpeichernFragen()

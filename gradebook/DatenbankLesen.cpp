@@ -14,6 +14,7 @@
 #include "gradebook/FktSpeziell.h"
 #include "platform/Aufbewahrung.h"
 #include "platform/Codec1252.h"
+#include "platform/Dateistaende.h"
 #include "platform/Einstellungen.h"
 #include "platform/Meldung.h"
 #include "platform/Textdatei.h"
@@ -716,10 +717,7 @@ bool KannDatenbankSein(QByteArrayView anfang)
 {
     // Line 1's first 20 characters lie in its first 200 bytes, even were each one written
     // in the longest text form of a character ("&#1114111;").
-    qsizetype ende = 0;
-    while (ende < anfang.size() && ende < 256 && anfang[ende] != '\n' && anfang[ende] != '\r')
-        ++ende;
-    const QString text = Windows1252Dekodieren(QByteArray::fromRawData(anfang.data(), ende));
+    const QString text = ErsteZeileAnfang(anfang, 256);
     const QStringView zeile1(text);
     const QStringView version = zeile1.mid(17, 3);
     return zeile1.left(16) == F::Kennung && (version == F::Version30 || version == F::Version20);
@@ -728,12 +726,21 @@ bool KannDatenbankSein(QByteArrayView anfang)
 // The file's text, nullptr when it cannot be read. A file whose first line is no version
 // line (a video, a disk image picked by mistake) is read no further than its start, which
 // gives the reader's message all the same.
-const QString* DatenbanktextLesen(const QString& Datei, QString& text)
+// With merken, what was read is remembered for the check before the file is written over.
+const QString* DatenbanktextLesen(const QString& Datei, QString& text, bool merken = false)
 {
     QByteArray bytes;
     bool nurAnfang = false;
-    if (!BytesLesen(Datei, bytes, Kopfbytes, KannDatenbankSein, nurAnfang))
+    Dateistand stand;
+    if (!BytesLesen(Datei, bytes, Kopfbytes, KannDatenbankSein, nurAnfang, &stand)) {
+        if (merken)
+            DateistandVergessen(Datei);
         return nullptr;
+    }
+    if (merken && nurAnfang)
+        DateistandVergessen(Datei);
+    else if (merken)
+        DateistandMerken(Datei, stand, bytes);
     text = Windows1252Dekodieren(bytes);
     return &text;
 }
@@ -742,7 +749,7 @@ const QString* DatenbanktextLesen(const QString& Datei, QString& text)
 bool DatenbankLesen(const QString& Datei)
 {
     QString text;
-    return DatenbankLesenAusText(Datei, DatenbanktextLesen(Datei, text));
+    return DatenbankLesenAusText(Datei, DatenbanktextLesen(Datei, text, true));
 }
 
 bool AlteSchuelerLesenAusText(const QString& Datei, const QString* text)

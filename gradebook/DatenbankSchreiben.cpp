@@ -7,6 +7,7 @@
 #include "gradebook/Fensterdienste.h"
 #include "platform/Aufbewahrung.h"
 #include "platform/Codec1252.h"
+#include "platform/Dateistaende.h"
 #include "platform/Einstellungen.h"
 #include "platform/Meldung.h"
 #include "platform/Textdatei.h"
@@ -203,17 +204,21 @@ bool Schreiben(const QString& Datei, bool version30)
 {
     Dienste().EingabeAbschliessen();
     // A file that was not read whole holds what the tables lack (the parameters of a
-    // damaged [Parameter] section, say): it is kept beside before it is written over.
+    // damaged [Parameter] section, say), and one that another program changed since it
+    // was read holds what that program wrote: either is kept beside before it is written over.
     QString aufbewahrt;
-    const Aufbewahrung ergebnis = UnvollstaendigeDateiBewahren(Datei, aufbewahrt);
+    Bewahrgrund grund;
+    const Aufbewahrung ergebnis = VorDemUeberschreibenBewahren(Datei, aufbewahrt, grund);
     if (ergebnis != Aufbewahrung::Bewahrt) {
         MsgBox(NichtAufbewahrtMeldung(QStringLiteral("Die Notendatenbank wurde nicht gespeichert!"), Datei, aufbewahrt,
                                       ergebnis,
-                                      QStringLiteral("Bitte speichern Sie die Notendatenbank unter einem anderen Namen.")),
+                                      QStringLiteral("Bitte speichern Sie die Notendatenbank unter einem anderen Namen."),
+                                      grund),
                Knoepfe::OK, QStringLiteral("Warnung:"));
         return false;
     }
-    if (!DateiSchreibenErsetzen(Datei, DatenbankBytes(version30))) {
+    const QByteArray bytes = DatenbankBytes(version30);
+    if (!DateiSchreibenErsetzen(Datei, bytes)) {
         // The old file is untouched; AutoDatei, DatenGeaendert and the caption stay,
         // so that the data are not given up as saved.
         MsgBox(SchreibfehlerText(Datei), Knoepfe::OK, QStringLiteral("Warnung:"));
@@ -223,8 +228,9 @@ bool Schreiben(const QString& Datei, bool version30)
     DatenGeaendert = false;
     HauptfensterTitelSetzen();
     UnvollstaendigeDateiVergessen(Datei);
+    GeschriebenMerken(Datei, bytes);
     if (!aufbewahrt.isEmpty())
-        FehlerMelden(AufbewahrtMeldung(QStringLiteral("Die Notendatenbank ") + Datei, aufbewahrt));
+        FehlerMelden(AufbewahrtMeldung(QStringLiteral("Die Notendatenbank ") + Datei, aufbewahrt, grund));
     return true;
 }
 

@@ -48,9 +48,7 @@ bool DatenbankSpeichernFragen()
     if (!dialog.ShowSave())
         return false;
     const QString name = dialog.FileName;
-    if (QFileInfo::exists(name) &&
-        MsgBox(QStringLiteral("Soll die bereits existierende Datei ") + name + QStringLiteral(" ersetzt werden?"),
-               Knoepfe::JaNeinAbbrechen) != Antwort::Ja)
+    if (QFileInfo::exists(name) && !ErsetzenFragen(name))
         return false;
     return DatenbankSchreiben(name);
 }

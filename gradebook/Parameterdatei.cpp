@@ -4,6 +4,8 @@
 #include "gradebook/Fehlerlog.h"
 #include "gradebook/FktAllgemein.h"
 #include "platform/Aufbewahrung.h"
+#include "platform/Codec1252.h"
+#include "platform/Dateistaende.h"
 #include "platform/Einstellungen.h"
 #include "platform/Meldung.h"
 #include "platform/Programmordner.h"
@@ -30,6 +32,20 @@ const QString Rat = QStringLiteral("Bitte schaffen Sie im Programmordner Platz f
                                    "geänderte Verteilungen und Probenbezeichnungen nur bis zum Programmende.");
 const QString Stufen[5] = {QStringLiteral("--"), QStringLiteral("-"), QStringLiteral("o"),
                            QStringLiteral("+"), QStringLiteral("++")};
+
+const QString KopfzeileAnfang = QStringLiteral("[Parameter für Leistungskontor");
+
+// The bytes of the start that decide whether line 1 is this file's first line.
+constexpr qsizetype Kopfbytes = 4096;
+
+// Whether line 1, as far as the start holds it, is the first line of a parameter file of
+// the version read here. Its first 34 characters lie in its first 512 bytes, even were each
+// one written in the longest text form of a character ("&#1114111;").
+bool KannParameterdateiSein(QByteArrayView anfang)
+{
+    const QString zeile1 = ErsteZeileAnfang(anfang, 512);
+    return zeile1.left(30) == KopfzeileAnfang && QStringView(zeile1).mid(31, 3) == QLatin1String("3.0");
+}
 
 // The file whose reading failed in this session; the writer never replaces it,
 // otherwise the close of the program would overwrite it with empty tables.
@@ -200,14 +216,19 @@ void ParameterDateiLesen()
     MaxNote = IntegerWert(GetSetting(QStringLiteral("MaxNote"), QStringLiteral("6"))) == 5 ? 5 : 6;
 
     const QString pfad = ProgrammDatei(Dateiname);
-    QStringList zeilen;
-    if (!TextdateiLesen(pfad, zeilen)) {
+    // A file whose first line is not this file's (a huge file put in its place) is read
+    // no further than its start, which gives the message all the same.
+    QByteArray bytes;
+    bool nurAnfang = false;
+    Dateistand stand;
+    if (!BytesLesen(pfad, bytes, Kopfbytes, KannParameterdateiSein, nurAnfang, &stand)) {
         gesperrteDatei() = pfad;
         MsgBox(QStringLiteral("Die Parameter-Datei LEISTUNGSKONTOR.INI konnte nicht gelesen werden!"));
         return;
     }
+    const QStringList zeilen = ZeilenTrennen(Windows1252Dekodieren(bytes));
     const QString erste = zeilen.isEmpty() ? QString() : zeilen.first();
-    if (erste.left(30) != QStringLiteral("[Parameter für Leistungskontor")) {
+    if (erste.left(30) != KopfzeileAnfang) {
         gesperrteDatei() = pfad;
         MsgBox(QStringLiteral("Die Parameter-Datei LEISTUNGSKONTOR.INI hat ein ungültiges Format!"));
         return;
@@ -220,6 +241,7 @@ void ParameterDateiLesen()
         return;
     }
     gesperrteDatei().clear();
+    DateistandMerken(pfad, stand, bytes);
 
     // Every section line is followed by its column-header line, whatever it holds. A line
     // with no place in the tables (a foreign section, data before the first section, a row
@@ -263,12 +285,14 @@ ParameterDateiErgebnis ParameterDateiSchreiben()
     if (pfad == gesperrteDatei())
         return ParameterDateiErgebnis::Verweigert;
 
-    // A file read in part holds what the tables lack; it goes beside before it is replaced.
+    // A file read in part holds what the tables lack, one changed by another program
+    // what that program wrote; it goes beside before it is replaced.
     QString kopie;
-    const Aufbewahrung bewahrt = UnvollstaendigeDateiBewahren(pfad, kopie);
+    Bewahrgrund grund;
+    const Aufbewahrung bewahrt = VorDemUeberschreibenBewahren(pfad, kopie, grund);
     if (bewahrt != Aufbewahrung::Bewahrt) {
         MsgBox(NichtAufbewahrtMeldung(QStringLiteral("Die Parameter-Datei LEISTUNGSKONTOR.INI wurde nicht gespeichert!"),
-                                      pfad, kopie, bewahrt, Rat),
+                                      pfad, kopie, bewahrt, Rat, grund),
                Knoepfe::OK, QStringLiteral("Warnung:"));
         return ParameterDateiErgebnis::Fehlgeschlagen;
     }
@@ -288,12 +312,14 @@ ParameterDateiErgebnis ParameterDateiSchreiben()
         zeilen << QString::number(k) + QLatin1Char('\t') + einzeilig(Parameter.Probenbezeichnung[k])
                       + QLatin1Char('\t') + einzeilig(Parameter.ExtemporalenBezeichnung[k]);
 
-    if (!TextdateiSchreiben(pfad, zeilen)) {
+    const QByteArray bytes = TextdateiBytes(zeilen);
+    if (!DateiSchreibenErsetzen(pfad, bytes)) {
         MsgBox(QStringLiteral("Die Parameter-Datei LEISTUNGSKONTOR.INI konnte nicht gespeichert werden!"));
         return ParameterDateiErgebnis::Fehlgeschlagen;
     }
     UnvollstaendigeDateiVergessen(pfad);
+    GeschriebenMerken(pfad, bytes);
     if (!kopie.isEmpty())
-        FehlerMelden(AufbewahrtMeldung(QStringLiteral("Die Parameter-Datei ") + pfad, kopie));
+        FehlerMelden(AufbewahrtMeldung(QStringLiteral("Die Parameter-Datei ") + pfad, kopie, grund));
     return ParameterDateiErgebnis::Geschrieben;
 }

@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "platform/Dateistaende.h"
 #include "platform/Textdatei.h"
 
 namespace {
@@ -92,19 +93,23 @@ QString AufbewahrungsFehler(const QString& Datei, const QString& Kopie, Aufbewah
         + QStringLiteral(" gesichert werden");
 }
 
-QString AufbewahrtMeldung(const QString& Beschreibung, const QString& Kopie)
+QString AufbewahrtMeldung(const QString& Beschreibung, const QString& Kopie, Bewahrgrund Grund)
 {
-    return Beschreibung + QStringLiteral(" war nicht vollständig eingelesen worden!\r\nIhr bisheriger Inhalt wurde vor "
-                                         "dem Speichern unverändert in ")
+    const QString warum = Grund == Bewahrgrund::Geaendert
+        ? QStringLiteral(" wurde seit dem letzten Öffnen oder Speichern außerhalb des Programms geändert!")
+        : QStringLiteral(" war nicht vollständig eingelesen worden!");
+    return Beschreibung + warum + QStringLiteral("\r\nIhr bisheriger Inhalt wurde vor dem Speichern unverändert in ")
         + Kopie + QStringLiteral(" aufbewahrt.");
 }
 
 QString NichtAufbewahrtMeldung(const QString& Titel, const QString& Datei, const QString& Kopie,
-                               Aufbewahrung Ergebnis, const QString& Rat)
+                               Aufbewahrung Ergebnis, const QString& Rat, Bewahrgrund Grund)
 {
-    return Titel + QStringLiteral("\r\nDie Datei ") + Datei
-        + QStringLiteral(" wurde nicht vollständig eingelesen und konnte vor dem Überschreiben nicht aufbewahrt "
-                         "werden.\r\n")
+    const QString warum = Grund == Bewahrgrund::Geaendert
+        ? QStringLiteral(" wurde außerhalb des Programms geändert")
+        : QStringLiteral(" wurde nicht vollständig eingelesen");
+    return Titel + QStringLiteral("\r\nDie Datei ") + Datei + warum
+        + QStringLiteral(" und konnte vor dem Überschreiben nicht aufbewahrt werden.\r\n")
         + AufbewahrungsFehler(Datei, Kopie, Ergebnis) + QStringLiteral(".\r\n") + Rat;
 }
 
@@ -133,10 +138,17 @@ bool UnvollstaendigeDatei(const QString& Datei)
                        [&](const QString& e) { return e == pfad || DieselbeDatei(e, pfad); });
 }
 
-Aufbewahrung UnvollstaendigeDateiBewahren(const QString& Datei, QString& Kopie)
+Aufbewahrung VorDemUeberschreibenBewahren(const QString& Datei, QString& Kopie, Bewahrgrund& Grund)
 {
     Kopie.clear();
-    if (!UnvollstaendigeDatei(Datei) || !QFileInfo::exists(Datei))
+    Grund = Bewahrgrund::Unvollstaendig;
+    if (UnvollstaendigeDatei(Datei)) {
+        if (!QFileInfo::exists(Datei))
+            return Aufbewahrung::Bewahrt;
+    } else if (AusserhalbGeaendert(Datei)) {
+        Grund = Bewahrgrund::Geaendert;
+    } else {
         return Aufbewahrung::Bewahrt;
+    }
     return DateiDanebenBewahren(Datei, Kopie);
 }

@@ -22,11 +22,19 @@ Aufbewahrung DateiDanebenBewahren(const QString& Datei, QString& Kopie);
 // "Die Datei X konnte nicht als Y gesichert werden", and so on.
 QString AufbewahrungsFehler(const QString& Datei, const QString& Kopie, Aufbewahrung Ergebnis);
 
-// The messages of a save over a file that was not read whole. Beschreibung names the
-// file ("Die Notendatenbank X"); Titel says what was not done, Rat what the user can do.
-QString AufbewahrtMeldung(const QString& Beschreibung, const QString& Kopie);
+// Why a file is kept beside before the program writes over it.
+enum class Bewahrgrund {
+    Unvollstaendig, // not read whole: it holds more than the program has in memory
+    Geaendert       // another program changed it since the program read or wrote it
+};
+
+// The messages of a save over a file kept beside. Beschreibung names the file ("Die
+// Notendatenbank X"); Titel says what was not done, Rat what the user can do.
+QString AufbewahrtMeldung(const QString& Beschreibung, const QString& Kopie,
+                          Bewahrgrund Grund = Bewahrgrund::Unvollstaendig);
 QString NichtAufbewahrtMeldung(const QString& Titel, const QString& Datei, const QString& Kopie,
-                               Aufbewahrung Ergebnis, const QString& Rat);
+                               Aufbewahrung Ergebnis, const QString& Rat,
+                               Bewahrgrund Grund = Bewahrgrund::Unvollstaendig);
 
 // After a replacing read of the file: not whole / whole. The mark belongs to the file, so
 // that another path to it (a link, a relative path) finds it too.
@@ -34,7 +42,9 @@ void UnvollstaendigeDateiMerken(const QString& Datei);
 void UnvollstaendigeDateiVergessen(const QString& Datei);
 bool UnvollstaendigeDatei(const QString& Datei);
 
-// Before the program writes over Datei: a file that was not read whole and exists is kept
-// with DateiDanebenBewahren. Bewahrt with an empty Kopie when there is nothing to keep;
-// anything else means it could not be kept, and then nothing may be written there.
-Aufbewahrung UnvollstaendigeDateiBewahren(const QString& Datei, QString& Kopie);
+// Before the program writes over Datei: a file that exists and was not read whole, or
+// that another program changed since the program last read or wrote it (see
+// AusserhalbGeaendert), is kept with DateiDanebenBewahren, and Grund says why. Bewahrt
+// with an empty Kopie when there is nothing to keep; anything else means it could not be
+// kept, and then nothing may be written there.
+Aufbewahrung VorDemUeberschreibenBewahren(const QString& Datei, QString& Kopie, Bewahrgrund& Grund);

@@ -7,6 +7,7 @@
 #include <QStandardPaths>
 #include <QPrintDialog>
 
+#include "platform/Dateistaende.h"
 #include "platform/DialogFilter.h"
 #include "platform/Drucker.h"
 #include "platform/Meldung.h"
@@ -127,9 +128,17 @@ QString SpeicherzielErfragen(CommonDialog& dialog, QWidget* eltern)
     const QString name = dialog.FileName;
     if (name.isEmpty())
         return {};
-    if (QFileInfo::exists(name) &&
-        MsgBox(QStringLiteral("Soll die bereits existierende Datei ") + name + QStringLiteral(" ersetzt werden?"),
-               Knoepfe::JaNeinAbbrechen) != Antwort::Ja)
+    if (QFileInfo::exists(name) && !ErsetzenFragen(name))
         return {};
     return name;
+}
+
+bool ErsetzenFragen(const QString& name)
+{
+    if (MsgBox(QStringLiteral("Soll die bereits existierende Datei ") + name + QStringLiteral(" ersetzt werden?"),
+               Knoepfe::JaNeinAbbrechen)
+        != Antwort::Ja)
+        return false;
+    DateistandVergessen(name);
+    return true;
 }

@@ -27,6 +27,11 @@ public:
     bool ShowPrinter(QWidget* eltern = nullptr);
 };
 
+// The question before the file at name, which exists, is replaced: true when the user
+// answered "Ja". What is there is then the user's to replace, whatever another program
+// wrote there since the program read it: no copy of it is kept beside.
+bool ErsetzenFragen(const QString& name);
+
 // The save dialog, then the question before an existing file is replaced: the chosen
 // name, or an empty one when the user cancelled either or answered other than "Ja".
 QString SpeicherzielErfragen(CommonDialog& dialog, QWidget* eltern);

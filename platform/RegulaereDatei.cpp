@@ -46,13 +46,43 @@ long long Nanosekunden(const timespec& t)
     return (long long)t.tv_sec * 1'000'000'000LL + t.tv_nsec;
 }
 
+// A file dated ahead of the clock by up to this much may be one being written just now
+// by a machine whose clock runs a little ahead (a file server); one dated further ahead
+// comes from a clock that differs (a copy from another machine, a stick written in another
+// time zone, a laptop whose clock is behind) and is no sign of a write in progress.
+constexpr long long VorlaufNs = 10'000'000'000LL;
+
+Dateistand StandAus(const struct stat& s)
+{
+    Dateistand d;
+    d.geraet = quint64(s.st_dev);
+    d.knoten = quint64(s.st_ino);
+    d.groesse = qint64(s.st_size);
+    d.geaendert = Nanosekunden(s.st_mtim);
+    d.status = Nanosekunden(s.st_ctim);
+    return d;
+}
+
 // The same file in the same state: a write or a cut changes the size or the times, a
-// replacement the file itself. ctime too, as a sync tool may set the old mtime again.
+// replacement the file itself.
 bool GleicherStand(const struct stat& a, const struct stat& b)
 {
-    return a.st_dev == b.st_dev && a.st_ino == b.st_ino && a.st_size == b.st_size
-        && Nanosekunden(a.st_mtim) == Nanosekunden(b.st_mtim) && Nanosekunden(a.st_ctim) == Nanosekunden(b.st_ctim);
+    return StandAus(a) == StandAus(b);
 }
+}
+
+bool DateistandLesen(const QString& pfad, Dateistand& stand)
+{
+    struct stat s;
+    if (::stat(QFile::encodeName(pfad).constData(), &s) != 0 || !S_ISREG(s.st_mode))
+        return false;
+    stand = StandAus(s);
+    return true;
+}
+
+Dateistand RegulaereDatei::Stand() const
+{
+    return fd_ >= 0 ? StandAus(stand_) : Dateistand {};
 }
 
 RegulaereDatei::RegulaereDatei(const QString& pfad, Art art) : pfad_(pfad)
@@ -128,13 +158,13 @@ bool RegulaereDatei::Unveraendert(qint64 gelesen)
     // A file that tells no size (in /proc, say) is whole when it did not change.
     if (gelesen != groesse_ && groesse_ != 0)
         return false;
-    // Changed just now, or at a time ahead of the clock: wait for the rest of the quiet
-    // time and look again, at the path too, where a new file may have taken its place.
+    // Changed just now, or at a time a moment ahead of the clock: wait for the rest of the
+    // quiet time and look again, at the path too, where a new file may have taken its place.
     timespec uhr {};
     ::clock_gettime(CLOCK_REALTIME, &uhr);
     const long long juengste = std::max(Nanosekunden(stand_.st_mtim), Nanosekunden(stand_.st_ctim));
     const long long seither = Nanosekunden(uhr) - juengste;
-    if (seither >= RuhezeitNs)
+    if (seither >= RuhezeitNs || seither < -VorlaufNs)
         return true;
     const long long warten = seither < 0 ? RuhezeitNs : RuhezeitNs - seither;
     timespec pause {time_t(warten / 1'000'000'000LL), long(warten % 1'000'000'000LL)};
@@ -147,6 +177,8 @@ bool RegulaereDatei::Unveraendert(qint64 gelesen)
 }
 
 #else
+#include <QDateTime>
+#include <QFileInfo>
 
 RegulaereDatei::RegulaereDatei(const QString& pfad, Art art) : datei_(pfad), pfad_(pfad)
 {
@@ -157,6 +189,31 @@ RegulaereDatei::RegulaereDatei(const QString& pfad, Art art) : datei_(pfad), pfa
 }
 
 RegulaereDatei::~RegulaereDatei() = default;
+
+namespace {
+Dateistand StandAus(const QFileInfo& info)
+{
+    Dateistand d;
+    d.groesse = info.size();
+    d.geaendert = info.lastModified().toMSecsSinceEpoch() * 1'000'000LL;
+    d.status = info.metadataChangeTime().toMSecsSinceEpoch() * 1'000'000LL;
+    return d;
+}
+}
+
+bool DateistandLesen(const QString& pfad, Dateistand& stand)
+{
+    const QFileInfo info(pfad);
+    if (!info.isFile())
+        return false;
+    stand = StandAus(info);
+    return true;
+}
+
+Dateistand RegulaereDatei::Stand() const
+{
+    return datei_.isOpen() ? StandAus(QFileInfo(pfad_)) : Dateistand {};
+}
 
 bool RegulaereDatei::Offen() const
 {

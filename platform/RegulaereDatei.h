@@ -13,6 +13,20 @@
 #include <QFile>
 #endif
 
+// A file's state as the file system tells it: which file it is, its size and its times.
+// Two equal states: nothing was written to the file or put in its place in between.
+struct Dateistand {
+    quint64 geraet = 0;
+    quint64 knoten = 0;
+    qint64 groesse = -1;
+    qint64 geaendert = 0; // mtime, ns
+    qint64 status = 0;    // ctime, ns: a sync tool may set the old mtime again
+    bool operator==(const Dateistand&) const = default;
+};
+
+// The state of the regular file at the path now; false when there is none.
+bool DateistandLesen(const QString& pfad, Dateistand& stand);
+
 class RegulaereDatei {
 public:
     enum class Art { Lesen, Anhaengen }; // Anhaengen creates a missing file
@@ -24,6 +38,8 @@ public:
     bool Offen() const;
     // The size when opened.
     qint64 Groesse() const { return groesse_; }
+    // The state when opened.
+    Dateistand Stand() const;
     // Up to n bytes; 0 at the end of the file, -1 on a read error.
     qint64 Lesen(char* ziel, qint64 n);
     // All n bytes, or false.
@@ -32,7 +48,8 @@ public:
     // After a read to the end: true when the gelesen bytes are the file as it was opened,
     // and no other program changed it meanwhile (a sync tool or an editor rewriting it).
     // A file changed just now is looked at once more after a short pause, since whoever
-    // changes it may not be done yet.
+    // changes it may not be done yet. A file dated ahead of the clock by more than a few
+    // seconds was written by a machine with another clock, not just now, and is taken.
     bool Unveraendert(qint64 gelesen);
 
 private:

@@ -105,7 +105,7 @@ bool BytesLesen(const QString& pfad, QByteArray& bytes)
 }
 
 bool BytesLesen(const QString& pfad, QByteArray& bytes, qsizetype anfang,
-                const std::function<bool(QByteArrayView)>& passt, bool& nurAnfang)
+                const std::function<bool(QByteArrayView)>& passt, bool& nurAnfang, Dateistand* stand)
 {
     nurAnfang = false;
     // A file that another program changes while it is read is read again; one that keeps
@@ -131,6 +131,8 @@ bool BytesLesen(const QString& pfad, QByteArray& bytes, qsizetype anfang,
                 start.resize(anzahl);
                 bytes = std::move(start);
                 nurAnfang = true;
+                if (stand)
+                    *stand = datei.Stand();
                 return true;
             }
         }
@@ -144,9 +146,19 @@ bool BytesLesen(const QString& pfad, QByteArray& bytes, qsizetype anfang,
             continue;
         gelesen.resize(anzahl);
         bytes = std::move(gelesen);
+        if (stand)
+            *stand = datei.Stand();
         return true;
     }
     return false;
+}
+
+QString ErsteZeileAnfang(QByteArrayView anfang, qsizetype maxBytes)
+{
+    qsizetype ende = 0;
+    while (ende < anfang.size() && ende < maxBytes && anfang[ende] != '\n' && anfang[ende] != '\r')
+        ++ende;
+    return Windows1252Dekodieren(QByteArray::fromRawData(anfang.data(), ende));
 }
 
 bool Schreibgeschuetzt(const QString& pfad)
@@ -172,6 +184,11 @@ bool TextdateiLesen(const QString& pfad, QString& text)
         return false;
     text = Windows1252Dekodieren(bytes);
     return true;
+}
+
+QByteArray TextdateiBytes(const QStringList& zeilen)
+{
+    return zeilenKodieren(zeilen);
 }
 
 bool TextdateiSchreiben(const QString& pfad, const QStringList& zeilen)

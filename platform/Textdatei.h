@@ -8,6 +8,8 @@
 
 #include <functional>
 
+struct Dateistand;
+
 // Reads the file's lines; false when it cannot be opened or read.
 bool TextdateiLesen(const QString& pfad, QStringList& zeilen);
 // Reads the file as one decoded text, for readers that take the lines as views into it.
@@ -19,12 +21,20 @@ bool BytesLesen(const QString& pfad, QByteArray& bytes);
 // The same, but the file's start is looked at first: its first anfang bytes (all of a
 // shorter file) go to passt, and when passt refuses them the read ends there, with just
 // that start in bytes and nurAnfang set. For a reader that can tell from a file's first
-// line that it is not its kind, however large the file is.
+// line that it is not its kind, however large the file is. stand, where given, gets the
+// state of the file the bytes were read from.
 bool BytesLesen(const QString& pfad, QByteArray& bytes, qsizetype anfang,
-                const std::function<bool(QByteArrayView)>& passt, bool& nurAnfang);
+                const std::function<bool(QByteArrayView)>& passt, bool& nurAnfang, Dateistand* stand = nullptr);
+
+// Line 1 of a file's start, decoded from at most its first maxBytes bytes: enough for a
+// reader to tell from the first characters whether the file is its kind.
+QString ErsteZeileAnfang(QByteArrayView anfang, qsizetype maxBytes);
 
 // True when a file exists at the path that must not be replaced (read-only, or no file).
 bool Schreibgeschuetzt(const QString& pfad);
+
+// The lines as the text file writers write them: Windows-1252, each followed by CR LF.
+QByteArray TextdateiBytes(const QStringList& zeilen);
 
 // Writes the lines, each followed by CR LF, atomically: the old file stays whole
 // until the new one is complete. False when anything failed or the target is

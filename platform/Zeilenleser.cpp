@@ -36,6 +36,13 @@ Zeilenleser::Zeilenleser(const QString& pfad, qsizetype maxZeilenbytes, qint64 m
     dateiende_ = !offen_;
 }
 
+void Zeilenleser::Mitschreiben(qsizetype grenze)
+{
+    mitschreiben_ = true;
+    mitschriftGrenze_ = grenze;
+    mitschrift_.reserve(qsizetype(std::min<qint64>(datei_.Groesse(), grenze)));
+}
+
 bool Zeilenleser::nachladen()
 {
     if (dateiende_)
@@ -62,6 +69,8 @@ bool Zeilenleser::nachladen()
     gelesen_ += n;
     rest_ -= n;
     puffer_.resize(qsizetype(n));
+    if (mitschreiben_ && mitschrift_.size() + n <= mitschriftGrenze_)
+        mitschrift_.append(puffer_);
     pos_ = 0;
     return true;
 }

@@ -32,6 +32,16 @@ public:
     bool Fehler() const { return fehler_; }
     bool Veraendert() const { return veraendert_; }
 
+    // Keeps the bytes read beside the lines, up to grenze bytes: a reader that later
+    // writes over the file remembers what it read there.
+    void Mitschreiben(qsizetype grenze);
+    // The file was read to its end, unchanged; with Mitschreiben, all its bytes are in
+    // Mitschrift unless it was longer than the bound.
+    bool GanzGelesen() const { return dateiende_ && !fehler_ && !gekappt_; }
+    const QByteArray& Mitschrift() const { return mitschrift_; }
+    bool MitschriftGanz() const { return mitschreiben_ && mitschrift_.size() == gelesen_; }
+    Dateistand Stand() const { return datei_.Stand(); }
+
 private:
     bool nachladen();
     bool restUeberspringen();
@@ -41,6 +51,9 @@ private:
     RegulaereDatei datei_;
     qsizetype grenze_;
     QByteArray puffer_;
+    QByteArray mitschrift_;
+    qsizetype mitschriftGrenze_ = 0;
+    bool mitschreiben_ = false;
     QByteArray stuecke_;
     qint64 rest_;        // bytes the reader may still read
     qint64 gelesen_ = 0;

@@ -131,10 +131,7 @@ void frmMain::mnuFormulierungenSaveAs_Click()
     const QString name = d.FileName;
     if (name.isEmpty())
         return;
-    if (QFileInfo::exists(name)
-        && MsgBox(QStringLiteral("Soll die bereits existierende Datei ") + name + QStringLiteral(" ersetzt werden?"),
-                  Knoepfe::JaNeinAbbrechen)
-               != Antwort::Ja)
+    if (QFileInfo::exists(name) && !ErsetzenFragen(name))
         return;
     FormulierungenSpeichern(name);
 }

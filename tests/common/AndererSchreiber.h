@@ -59,12 +59,21 @@ public:
         ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
         ASSERT_EQ(f.write(bytes), bytes.size());
     }
-    // A file dated ahead of the clock counts as changed just now, however slow the test runs.
-    static void Vordatieren(const QString& pfad)
+    // Touched: only the file's modification time is set (to a day in the past), as a
+    // backup tool or `touch` may; its bytes stay.
+    static void Beruehren(const QString& pfad)
     {
         QFile f(pfad);
         ASSERT_TRUE(f.open(QIODevice::ReadWrite));
-        ASSERT_TRUE(f.setFileTime(QDateTime::currentDateTime().addSecs(3600), QFileDevice::FileModificationTime));
+        ASSERT_TRUE(f.setFileTime(QDateTime(QDate(2007, 1, 8), QTime(7, 45)), QFileDevice::FileModificationTime));
+    }
+    // A file dated a few seconds ahead of the clock counts as changed just now, however
+    // slow the test runs; one dated further ahead comes from another clock and does not.
+    static void Vordatieren(const QString& pfad, int sekunden = 5)
+    {
+        QFile f(pfad);
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(f.setFileTime(QDateTime::currentDateTime().addSecs(sekunden), QFileDevice::FileModificationTime));
     }
 
 private:

@@ -1,5 +1,6 @@
 #include "gradebook/Parameterdatei.h"
 
+#include "common/AndererSchreiber.h"
 #include "common/Skript.h"
 #include "common/Dateigroessengrenze.h"
 #include "common/Testumgebung.h"
@@ -120,8 +121,19 @@ TEST_F(Parameterdatei, HandgemachteDateiLiestInDieTabellenUndSchreibtSichByteGle
     EXPECT_EQ(Parameter.ExtemporalenBezeichnung[4], QString());
     EXPECT_EQ(Parameter.ExtemporalenBezeichnung[13], QStringLiteral("Kurzarbeit"));
 
-    iniSchreiben("veraltet");
-    ASSERT_EQ(ParameterDateiSchreiben(), ParameterDateiErgebnis::Geschrieben);
+    // Another program wrote the file after it was read: what it wrote is kept beside.
+    iniSchreiben("anders");
+    {
+        const QString kopie = ProgrammDatei(QStringLiteral("Leistungskontor_err.ini"));
+        MeldungsSkript meldungen;
+        meldungen.Erwarte(QStringLiteral("Die Parameter-Datei ") + iniPfad()
+                          + QStringLiteral(" wurde seit dem letzten Öffnen oder Speichern außerhalb des Programms "
+                                           "geändert!\r\nIhr bisheriger Inhalt wurde vor dem Speichern unverändert in ")
+                          + kopie + QStringLiteral(" aufbewahrt."));
+        ASSERT_EQ(ParameterDateiSchreiben(), ParameterDateiErgebnis::Geschrieben);
+        meldungen.PruefeAlleGezeigt();
+        EXPECT_EQ(bytesLesen(kopie), "anders");
+    }
     EXPECT_EQ(bytesLesen(iniPfad()), HandgemachteDatei.toStdString());
 
     // A table row whose first value is 0 is left out; a TAB in a name must not split the line.
@@ -533,6 +545,46 @@ TEST_F(Parameterdatei, OhneKopieDanebenBleibtDieDateiUnveraendert)
     ParameterDateiLesen();
     EXPECT_EQ(ParameterDateiSchreiben(), ParameterDateiErgebnis::Geschrieben);
     EXPECT_EQ(bytesLesen(iniPfad()), HandgemachteDatei.toStdString());
+}
+
+// A huge file in the parameter file's place (something else went wrong) is refused from
+// its start with the usual message: the start shows it is no parameter file of this version.
+TEST_F(Parameterdatei, RiesigeFremdeDateiWirdAnIhremAnfangAbgelehnt)
+{
+    const struct {
+        const char* name;
+        QByteArray anfang;
+        QString meldung;
+    } faelle[] = {
+        {"Nullen", QByteArray(), QStringLiteral("Die Parameter-Datei LEISTUNGSKONTOR.INI hat ein ungültiges Format!")},
+        {"andere Version", datei({"[Parameter für Leistungskontor 2.0]"}),
+         QStringLiteral("Die Datei LEISTUNGSKONTOR.INI ist nicht ladbar.\rUm sie zu laden, "
+                        "benötigen Sie die Version 2.0 der Leistungskontor!")},
+    };
+    const qint64 groesse = qint64(2) << 30;
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        DefinitionenZuruecksetzen();
+        const QString pfad = iniPfad();
+        {
+            // Two gigabytes that take no room on the disk.
+            QFile f(pfad);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            f.write(fall.anfang);
+            ASSERT_TRUE(f.resize(groesse));
+        }
+        MeldungsSkript meldungen;
+        meldungen.Erwarte(fall.meldung, Antwort::OK, Titel);
+        AndererSchreiber beobachter(pfad, {});
+        ParameterDateiLesen();
+        meldungen.PruefeAlleGezeigt();
+        // Opened once and never read to its end.
+        EXPECT_EQ(beobachter.Gesehen(Lesestelle::NachDemOeffnen), 1);
+        EXPECT_EQ(beobachter.Gesehen(Lesestelle::VorDerPruefung), 0);
+        EXPECT_EQ(ParameterDateiSchreiben(), ParameterDateiErgebnis::Verweigert);
+        EXPECT_EQ(QFileInfo(pfad).size(), groesse);
+        QFile::remove(pfad);
+    }
 }
 
 TEST_F(Parameterdatei, NichtGeleseneDateiWirdBeimSchliessenNichtUeberschrieben)

@@ -107,16 +107,20 @@ TEST(Textdatei, EineDateiDieSichBeimLesenAendertWirdNieGekuerztGenommen)
     const struct {
         const char* was;
         QByteArray vorher;
-        bool vordatiert; // changed just now
+        int vordatiert; // seconds ahead of the clock; a few: changed just now
         std::deque<AndererSchreiber::Schritt> schritte;
         bool gelesen;
+        bool pause; // of a dated file: looked at again after the quiet time
     } faelle[] = {
-        {"unverändert", ganz, false, {}, true},
-        {"nach dem Öffnen gekürzt, vor dem Ende wieder ganz", ganz, false,
-         {{L::NachDemOeffnen, kurz}, {L::VorDerPruefung, ganz}}, true},
-        {"nach dem Öffnen gewachsen", kurz, false, {{L::NachDemOeffnen, ganz}}, true},
-        {"gekürzt gelesen, gleich danach wieder ganz", kurz, true, {{L::NachDerPause, ganz}}, true},
-        {"bei jedem Versuch gekürzt", ganz, false, immer, false},
+        {"unverändert", ganz, 0, {}, true, false},
+        {"nach dem Öffnen gekürzt, vor dem Ende wieder ganz", ganz, 0,
+         {{L::NachDemOeffnen, kurz}, {L::VorDerPruefung, ganz}}, true, false},
+        {"nach dem Öffnen gewachsen", kurz, 0, {{L::NachDemOeffnen, ganz}}, true, false},
+        {"gekürzt gelesen, gleich danach wieder ganz", kurz, 5, {{L::NachDerPause, ganz}}, true, true},
+        {"bei jedem Versuch gekürzt", ganz, 0, immer, false, false},
+        // Copied from a machine whose clock is ahead: no write in progress, no pause.
+        {"eine Stunde vorausdatiert", ganz, 3600, {}, true, false},
+        {"einen Tag vorausdatiert", ganz, 86400, {}, true, false},
     };
     const struct {
         const char* name;
@@ -138,13 +142,18 @@ TEST(Textdatei, EineDateiDieSichBeimLesenAendertWirdNieGekuerztGenommen)
         for (const auto& f : faelle) {
             SCOPED_TRACE(std::string(l.name) + ": " + f.was);
             schreibeRoh(pfad, f.vorher);
-            if (f.vordatiert)
-                AndererSchreiber::Vordatieren(pfad);
+            if (f.vordatiert != 0)
+                AndererSchreiber::Vordatieren(pfad, f.vordatiert);
             AndererSchreiber anderer(pfad, f.schritte);
             QByteArray gelesen("vorher");
             EXPECT_EQ(l.lesen(gelesen), f.gelesen);
-            if (f.gelesen)
+            if (f.gelesen) {
                 EXPECT_TRUE(gelesen == ganz) << gelesen.size() << " statt " << ganz.size() << " Bytes";
+            }
+            // (A file written by the test itself a moment ago is looked at again anyway.)
+            if (f.vordatiert != 0) {
+                EXPECT_EQ(anderer.Gesehen(L::NachDerPause) > 0, f.pause);
+            }
             EXPECT_TRUE(anderer.Fertig());
             EXPECT_EQ(inhalt(pfad), ganz);
         }

@@ -1,5 +1,6 @@
 // Taking students of last year's class over into a class of the current year, from the
 // open database's file or from another one, with their passport photos.
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QPushButton>
@@ -11,6 +12,7 @@
 #include "mainwindow/schuelerliste/dlgAlteKlassen.h"
 #include "platform/Codec1252.h"
 #include "platform/Einstellungen.h"
+#include "platform/RegulaereDatei.h"
 
 namespace {
 // A student line of the database file: ID, name, class, year and the fourteen data fields.
@@ -228,4 +230,45 @@ TEST_F(AlteKlassen, FremderKlassennameKopiertKeinBild)
     EXPECT_FALSE(QFileInfo::exists(fotos + QStringLiteral("/2006-07")));
     EXPECT_EQ(DateiBytes(TestDatei(QStringLiteral("geheim.bmp"))), QByteArray("geheim"));
 }
+}
+
+// Photos copied from a machine whose clock is an hour ahead are no files being written just
+// now: the takeover reads each without waiting to see whether it changes again.
+TEST_F(AlteKlassen, VorausdatiertePassbilderOhnePauseUebernehmen)
+{
+    QStringList zeilen{QStringLiteral("[Leistungskontor 3.0]"), QStringLiteral("[Klassen]"), QStringLiteral("Jahr\tName"),
+                       QStringLiteral("[Schüler]"), kopf()};
+    for (int i = 0; i < 30; ++i) {
+        const QString name = QStringLiteral("Schüler %1").arg(i, 2, 10, QLatin1Char('0'));
+        zeilen << satz(9000 + i, name, QStringLiteral("4a"), QStringLiteral("2005/06"));
+        const QString bild = fotos + QStringLiteral("/2005-06/4a/") + name + QStringLiteral(".bmp");
+        DateiBytesSchreiben(bild, name.toUtf8());
+        QFile f(bild);
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(f.setFileTime(QDateTime::currentDateTime().addSecs(3600), QFileDevice::FileModificationTime));
+    }
+    DateiBytesSchreiben(datei, Windows1252Kodieren(zeilen.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")));
+
+    int gelesen = 0;
+    int pausen = 0;
+    LesehakenSetzen([&](const QString& pfad, Lesestelle stelle) {
+        if (!pfad.startsWith(fotos + QStringLiteral("/2005-06/")))
+            return;
+        gelesen += stelle == Lesestelle::NachDemOeffnen;
+        pausen += stelle == Lesestelle::NachDerPause;
+    });
+    DialogSkript dialoge;
+    dialoge.Modal("dlgAlteKlassen", [&](QDialog& d) {
+        auto& dlg = static_cast<dlgAlteKlassen&>(d);
+        ASSERT_EQ(dlg.tblSchueler->Rows(), 31);
+        dlg.btOK->click();
+    });
+    f().btSAlteKlassen->click();
+    LesehakenSetzen({});
+    dialoge.PruefeAlleGezeigt();
+
+    EXPECT_EQ(AnzahlSchueler, 33);
+    EXPECT_GE(gelesen, 30);
+    EXPECT_EQ(pausen, 0);
+    EXPECT_EQ(DateiBytes(fotos + QStringLiteral("/2006-07/5a/Schüler 29.bmp")), QByteArray("Schüler 29"));
 }

@@ -274,6 +274,54 @@ TEST_F(FormulierungenDateiTest, EineDateiDieSichBeimLesenAendertWirdGanzOderGarN
     }
 }
 
+// Another program (an editor, a sync tool, the program started twice) changes the library
+// after it was loaded or saved: the next save keeps what that program wrote beside; a
+// file only touched is written over silently.
+TEST_F(FormulierungenDateiTest, SpeichernUeberEineAusserhalbGeaenderteDateiBewahrtSie)
+{
+    const QByteArray geladen = Kopf + "[Deutsch]\r\n+ eins\r\n";
+    const QByteArray anders = Kopf + "[Deutsch]\r\n+ eins\r\n+ im Editor ergänzt\r\n";
+    const QString kopie = TestDatei(QStringLiteral("Lib_err.txt"));
+    const auto beruehrt = [&] { AndererSchreiber::Beruehren(pfad); };
+    const struct {
+        const char* was;
+        bool gespeichert; // the program saved once after loading, before the other program came
+        std::function<void()> anderer;
+        bool bewahrt;
+    } faelle[] = {
+        {"nach dem Laden geändert", false, [&] { AndererSchreiber::Schreiben(pfad, anders); }, true},
+        {"nach dem Speichern geändert", true, [&] { AndererSchreiber::Schreiben(pfad, anders); }, true},
+        {"nach dem Laden nur berührt", false, beruehrt, false},
+        {"nach dem Speichern nur berührt", true, beruehrt, false},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.was);
+        QFile::remove(kopie);
+        BytesSchreiben(pfad, geladen);
+        ASSERT_TRUE(FormulierungenLesen(pfad, false));
+        Lernbereiche[1].Floskel[1] = QStringLiteral("+ eins, geändert");
+        if (f.gespeichert) {
+            ASSERT_TRUE(FormulierungenSpeichern(pfad));
+        }
+        f.anderer();
+        Lernbereiche[1].Floskel[1] = QStringLiteral("+ zwei");
+        MeldungsSkript meldungen;
+        if (f.bewahrt)
+            meldungen.Erwarte(QStringLiteral("Die BeurteilungsFormulierungen-Datei ") + pfad
+                              + QStringLiteral(" wurde seit dem letzten Öffnen oder Speichern außerhalb des Programms "
+                                               "geändert!\r\nIhr bisheriger Inhalt wurde vor dem Speichern "
+                                               "unverändert in ")
+                              + kopie + QStringLiteral(" aufbewahrt."));
+        ASSERT_TRUE(FormulierungenSpeichern(pfad));
+        meldungen.PruefeAlleGezeigt();
+        EXPECT_EQ(BytesLesen(pfad), Kopf + "[Deutsch]\r\n+ zwei\r\n");
+        EXPECT_EQ(QFile::exists(kopie), f.bewahrt);
+        if (f.bewahrt) {
+            EXPECT_EQ(BytesLesen(kopie), anders);
+        }
+    }
+}
+
 TEST_F(FormulierungenDateiTest, FehlerBeimHinzufuegenZaehltVorhandeneBereicheUndBehaeltDasGelesene)
 {
     const QString zweite = TestDatei(QStringLiteral("Zweite.txt"));

@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <functional>
 #include <optional>
 
 #include <gtest/gtest.h>
@@ -17,9 +18,11 @@
 #include "gradebook/DatenbankParameter.h"
 #include "gradebook/DatenbankSchreiben.h"
 #include "gradebook/Definitionen.h"
+#include "gradebook/Uhr.h"
 #include "mainwindow/Start.h"
 #include "mainwindow/frmMain.h"
 #include "platform/Einstellungen.h"
+#include "platform/Textdatei.h"
 
 namespace {
 const QString Unbenannt = QStringLiteral("Unbenannt");
@@ -83,6 +86,18 @@ protected:
         EXPECT_TRUE(DatenbankSchreiben(datei));
         DefinitionenZuruecksetzen();
         return datei;
+    }
+
+    // A database of 40 classes, "Klasse 0" to "Klasse 39", written without a window; its bytes.
+    static QByteArray vierzigKlassen(const QString& datei)
+    {
+        ParameterVorbelegen();
+        Parameter.AktJahr = QStringLiteral("2006/07");
+        for (int k = 0; k < 40; ++k)
+            klasseAnhaengen(QStringLiteral("Klasse %1").arg(k));
+        EXPECT_TRUE(DatenbankSchreiben(datei));
+        DefinitionenZuruecksetzen();
+        return inhalt(datei);
     }
 
     // Starts the program on the database (untitled when empty), as a second run would.
@@ -217,14 +232,8 @@ TEST_F(DateiMenue, OeffnenEinerDefektenDateiBietetDieSicherheitskopieAn)
 TEST_F(DateiMenue, OeffnenEinerDateiDieSichBeimLesenAendertNimmtNieEinenTeil)
 {
     using L = Lesestelle;
-    ParameterVorbelegen();
-    Parameter.AktJahr = QStringLiteral("2006/07");
-    for (int k = 0; k < 40; ++k)
-        klasseAnhaengen(QStringLiteral("Klasse %1").arg(k));
     const QString noten = TestDatei(QStringLiteral("noten.txt"));
-    ASSERT_TRUE(DatenbankSchreiben(noten));
-    DefinitionenZuruecksetzen();
-    const QByteArray ganz = inhalt(noten);
+    const QByteArray ganz = vierzigKlassen(noten);
     const QByteArray kurz = ganz.left(ganz.indexOf("Klasse 20"));
 
     const auto immer = AndererSchreiber::BeiJedemVersuchGekuerzt(kurz, ganz);
@@ -276,6 +285,163 @@ TEST_F(DateiMenue, OeffnenEinerDateiDieSichBeimLesenAendertNimmtNieEinenTeil)
         delete Hauptfenster;
         DefinitionenZuruecksetzen();
     }
+}
+
+// Another program changes the database after the program read or saved it: a sync tool
+// that wrote it back whole after the program read it cut, or the program started a second
+// time. Whatever saves over it next keeps that program's bytes beside, with a message; a
+// file only touched, and a replacement the teacher agreed to, are written over silently.
+TEST_F(DateiMenue, SpeichernUeberEineAusserhalbGeaenderteDateiBewahrtSie)
+{
+    const QString noten = TestDatei(QStringLiteral("noten.txt"));
+    const QByteArray ganz = vierzigKlassen(noten);
+    const QByteArray kurz = ganz.left(ganz.indexOf("Klasse 20"));
+    // The second program's save: a grade of the same length changed, the file replaced whole.
+    QByteArray zweites = ganz;
+    zweites.replace("\tKlasse 7\r\n", "\tKlasse X\r\n");
+    ASSERT_EQ(zweites.size(), ganz.size());
+    const QString fehlerkopie = TestDatei(QStringLiteral("noten_err.txt"));
+
+    // Each saves, scripting its questions; bewahrt scripts the message of a kept copy.
+    using Speichern = std::function<void(frmMain&, MeldungsSkript&, const std::function<void()>& bewahrt)>;
+    const Speichern speichern = [](frmMain& f, MeldungsSkript&, const std::function<void()>& bewahrt) {
+        bewahrt();
+        f.mnuFileSave_Click();
+    };
+    const Speichern sicherheitskopie = [&](frmMain& f, MeldungsSkript& m, const std::function<void()>& bewahrt) {
+        m.Erwarte(speicherfrage(noten), Antwort::Ja);
+        bewahrt();
+        m.Erwarte(QStringLiteral("Von Ihrer Datenbank wurde eine Sicherheitskopie erstellt!"));
+        f.mnuFileBackup_Click();
+    };
+    const Speichern beenden = [&](frmMain& f, MeldungsSkript& m, const std::function<void()>& bewahrt) {
+        m.Erwarte(speicherfrage(noten), Antwort::Ja);
+        bewahrt();
+        f.mnuFileExit_Click();
+    };
+    const Speichern speichernUnter = [&](frmMain& f, MeldungsSkript& m, const std::function<void()>& bewahrt) {
+        DialogSkript dialoge;
+        dialoge.Datei(noten, 1);
+        m.Erwarte(ersetzfrage(noten), Antwort::Ja);
+        bewahrt();
+        f.mnuFileSaveAs_Click();
+    };
+    const auto zweitesProgramm = [&] { ASSERT_TRUE(DateiSchreibenErsetzen(noten, zweites)); };
+    const auto beruehrt = [&] { AndererSchreiber::Beruehren(noten); };
+    const struct {
+        const char* was;
+        QByteArray geoeffnet;           // the file as the program read it
+        std::function<void()> anderer;  // what another program does before the save
+        const Speichern& speichert;
+        QByteArray bewahrt;             // in noten_err.txt afterwards, with the message; empty: no copy
+    } faelle[] = {
+        {"gekürzt gelesen, danach wieder ganz", kurz, [&] { AndererSchreiber::Schreiben(noten, ganz); }, speichern, ganz},
+        {"zweites Programm hat gespeichert", ganz, zweitesProgramm, speichern, zweites},
+        {"zweites Programm, vor der Sicherheitskopie", ganz, zweitesProgramm, sicherheitskopie, zweites},
+        {"zweites Programm, beim Beenden", ganz, zweitesProgramm, beenden, zweites},
+        {"nur berührt", ganz, beruehrt, speichern, {}},
+        {"Ersetzen beim Speichern unter bejaht", ganz, zweitesProgramm, speichernUnter, {}},
+    };
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(fall.was);
+        QFile::remove(fehlerkopie);
+        schreiben(noten, fall.geoeffnet);
+        frmMain& f = starten();
+        {
+            DialogSkript dialoge;
+            dialoge.Datei(noten);
+            MeldungsSkript meldungen;
+            f.mnuFileOpen_Click();
+            meldungen.PruefeAlleGezeigt();
+        }
+        ASSERT_GT(AnzahlKlassen, 0);
+        fall.anderer();
+        Klassen[0].Name = QStringLiteral("Klasse 0a");
+        DatenGeaendert = true;
+        {
+            MeldungsSkript meldungen;
+            fall.speichert(f, meldungen, [&] {
+                if (!fall.bewahrt.isEmpty())
+                    meldungen.Erwarte(QStringLiteral("Die Notendatenbank ") + noten
+                                      + QStringLiteral(" wurde seit dem letzten Öffnen oder Speichern außerhalb des "
+                                                       "Programms geändert!\r\nIhr bisheriger Inhalt wurde vor dem "
+                                                       "Speichern unverändert in ")
+                                      + fehlerkopie + QStringLiteral(" aufbewahrt."));
+            });
+            meldungen.PruefeAlleGezeigt();
+        }
+        // The program's tables, with the edit, are what the file holds now.
+        EXPECT_EQ(Klassen[0].Name, QStringLiteral("Klasse 0a"));
+        EXPECT_TRUE(inhalt(noten) == DatenbankBytes(true));
+        EXPECT_EQ(QFile::exists(fehlerkopie), !fall.bewahrt.isEmpty());
+        if (!fall.bewahrt.isEmpty()) {
+            EXPECT_TRUE(inhalt(fehlerkopie) == fall.bewahrt);
+        }
+        delete Hauptfenster;
+        DefinitionenZuruecksetzen();
+    }
+}
+
+// The program's own saves, backups and restores one after another, and a second program
+// that saved the same bytes, give no copy and no message beyond the restore's own.
+TEST_F(DateiMenue, EigeneSpeichernUndSicherungenBewahrenNichts)
+{
+    const QString noten = datenbank(QStringLiteral("noten.txt"), QStringLiteral("5a"));
+    const QString fehlerkopie = TestDatei(QStringLiteral("noten_err.txt"));
+    frmMain& f = starten(noten);
+    MeldungsSkript meldungen;
+    const auto aendern = [&](const QString& klasse) {
+        klasseAnhaengen(klasse);
+        DatenGeaendert = true;
+    };
+    aendern(QStringLiteral("6b"));
+    f.mnuFileSave_Click();
+    aendern(QStringLiteral("7c"));
+    f.mnuFileSave_Click();
+    meldungen.Erwarte(QStringLiteral("Von Ihrer Datenbank wurde eine Sicherheitskopie erstellt!"));
+    f.mnuFileBackup_Click();
+    aendern(QStringLiteral("8d"));
+    f.mnuFileSave_Click();
+    // The same bytes written anew (a sync tool putting back what it fetched).
+    ASSERT_TRUE(DateiSchreibenErsetzen(noten, inhalt(noten)));
+    aendern(QStringLiteral("9e"));
+    f.mnuFileSave_Click();
+    EXPECT_FALSE(QFile::exists(fehlerkopie));
+
+    meldungen.Erwarte(QStringLiteral("Zu Ihrer aktuellen Datenbank existiert eine Sicherheitskopie vom ")
+                          + DatumUhrzeitText(QFileInfo(TestDatei(QStringLiteral("noten.bak"))).lastModified())
+                          + QStringLiteral(" Uhr.\r\nMöchten Sie wirklich alle seitdem gemachten Änderungen "
+                                           "verwerfen und Ihre Daten aus dieser\r\nSicherheitskopie wiederherstellen?"),
+                      Antwort::Ja, QStringLiteral("Sicherheitsabfrage:"));
+    meldungen.Erwarte(QStringLiteral("Die aktuelle Datenbank wurde aus ihrer Sicherheitskopie wiederhergestellt!\r\n"
+                                     "Die ursprüngliche Datei wurde in ")
+                      + fehlerkopie + QStringLiteral(" umbenannt!"));
+    f.mnuFileRestore_Click();
+    ASSERT_EQ(AnzahlKlassen, 3);
+    aendern(QStringLiteral("10f"));
+    f.mnuFileSave_Click();
+    meldungen.PruefeAlleGezeigt();
+    EXPECT_EQ(AnzahlKlassen, 4);
+    EXPECT_FALSE(QFile::exists(TestDatei(QStringLiteral("noten_err2.txt"))));
+}
+
+// A database copied from a machine whose clock is a day ahead is read without waiting to
+// see whether it changes again, at start and at Öffnen alike.
+TEST_F(DateiMenue, VorausdatierteDatenbankOhnePauseLesen)
+{
+    const QString noten = datenbank(QStringLiteral("noten.txt"), QStringLiteral("5a"));
+    AndererSchreiber::Vordatieren(noten, 86400);
+    AndererSchreiber beobachter(noten, {});
+    frmMain& f = starten(noten);
+    ASSERT_EQ(AnzahlKlassen, 1);
+    {
+        DialogSkript dialoge;
+        dialoge.Datei(noten);
+        f.mnuFileOpen_Click();
+    }
+    EXPECT_EQ(AnzahlKlassen, 1);
+    EXPECT_EQ(beobachter.Gesehen(Lesestelle::VorDerPruefung), 2);
+    EXPECT_EQ(beobachter.Gesehen(Lesestelle::NachDerPause), 0);
 }
 
 struct SpeichernUnterFall {
