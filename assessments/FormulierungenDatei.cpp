@@ -175,6 +175,9 @@ bool Einlesen(const QString& Datei, bool Hinzufuegen, bool& Ganz)
         AnzahlLernbereiche = 0;
     }
     const int16_t Vorher = AnzahlLernbereiche;
+    // What was kept of the file's last read goes before it is read again.
+    if (!Hinzufuegen)
+        DateistandVergessen(Datei);
 
     // Line by line, so that a huge or foreign file ends the read at its first faulty line.
     int Versuch = 0;

@@ -729,17 +729,15 @@ bool KannDatenbankSein(QByteArrayView anfang)
 // With merken, what was read is remembered for the check before the file is written over.
 const QString* DatenbanktextLesen(const QString& Datei, QString& text, bool merken = false)
 {
+    // What was kept of the file's last read goes before it is read again.
+    if (merken)
+        DateistandVergessen(Datei);
     QByteArray bytes;
     bool nurAnfang = false;
     Dateistand stand;
-    if (!BytesLesen(Datei, bytes, Kopfbytes, KannDatenbankSein, nurAnfang, &stand)) {
-        if (merken)
-            DateistandVergessen(Datei);
+    if (!BytesLesen(Datei, bytes, Kopfbytes, KannDatenbankSein, nurAnfang, &stand))
         return nullptr;
-    }
-    if (merken && nurAnfang)
-        DateistandVergessen(Datei);
-    else if (merken)
+    if (merken && !nurAnfang)
         DateistandMerken(Datei, stand, bytes);
     text = Windows1252Dekodieren(bytes);
     return &text;

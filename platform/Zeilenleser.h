@@ -50,7 +50,7 @@ private:
 
     RegulaereDatei datei_;
     qsizetype grenze_;
-    QByteArray puffer_;
+    QByteArray puffer_; // with Mitschreiben, a view of the block's part of mitschrift_
     QByteArray mitschrift_;
     qsizetype mitschriftGrenze_ = 0;
     bool mitschreiben_ = false;

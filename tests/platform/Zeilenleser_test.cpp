@@ -2,6 +2,8 @@
 
 #include <QFile>
 
+#include <utility>
+
 #include "common/Testumgebung.h"
 #include "platform/Codec1252.h"
 #include "platform/Zeilenleser.h"
@@ -16,9 +18,14 @@ QString Schreiben(const QByteArray& bytes)
     return pfad;
 }
 
-QStringList AlleZeilen(const QString& pfad, qsizetype grenze, QList<bool>* abgeschnitten = nullptr)
+// With mitschrift, the reader keeps the bytes up to *mitschrift bytes and hands them back
+// there, or "zu groß" when the file was larger.
+QStringList AlleZeilen(const QString& pfad, qsizetype grenze, QList<bool>* abgeschnitten = nullptr,
+                       std::pair<qsizetype, QByteArray>* mitschrift = nullptr)
 {
     Zeilenleser leser(pfad, grenze);
+    if (mitschrift)
+        leser.Mitschreiben(mitschrift->first);
     QStringList zeilen;
     QString zeile;
     bool ab = false;
@@ -28,6 +35,9 @@ QStringList AlleZeilen(const QString& pfad, qsizetype grenze, QList<bool>* abges
             *abgeschnitten << ab;
     }
     EXPECT_FALSE(leser.Fehler());
+    EXPECT_TRUE(leser.GanzGelesen());
+    if (mitschrift)
+        mitschrift->second = leser.MitschriftGanz() ? leser.Mitschrift() : QByteArray("zu groß");
     return zeilen;
 }
 }
@@ -53,7 +63,16 @@ TEST(Zeilenleser, ZeilenWieBeimGanzenText)
     };
     for (const QByteArray& bytes : faelle) {
         SCOPED_TRACE(bytes.left(40).toStdString());
-        EXPECT_EQ(AlleZeilen(Schreiben(bytes), 1 << 20), ZeilenTrennen(Windows1252Dekodieren(bytes)));
+        const QStringList erwartet = ZeilenTrennen(Windows1252Dekodieren(bytes));
+        EXPECT_EQ(AlleZeilen(Schreiben(bytes), 1 << 20), erwartet);
+        // Keeping the bytes read beside the lines changes no line; a file over the bound
+        // is read on all the same, without the copy.
+        for (const qsizetype schranke : {qsizetype(1) << 20, block + 1, bytes.size(), qsizetype(10)}) {
+            std::pair<qsizetype, QByteArray> mitschrift{schranke, {}};
+            EXPECT_EQ(AlleZeilen(Schreiben(bytes), 1 << 20, nullptr, &mitschrift), erwartet);
+            EXPECT_TRUE(mitschrift.second == (bytes.size() <= schranke ? bytes : QByteArray("zu groß")))
+                << schranke << ": " << mitschrift.second.size() << " Bytes";
+        }
     }
 }
 
