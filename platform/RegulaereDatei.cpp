@@ -158,15 +158,20 @@ bool RegulaereDatei::Unveraendert(qint64 gelesen)
     // A file that tells no size (in /proc, say) is whole when it did not change.
     if (gelesen != groesse_ && groesse_ != 0)
         return false;
-    // Changed just now, or at a time a moment ahead of the clock: wait for the rest of the
-    // quiet time and look again, at the path too, where a new file may have taken its place.
+    // Written (mtime) or its state changed (ctime) just now, or a moment ahead of the clock:
+    // wait for the rest of the quiet time and look again, at the path too, where a new file
+    // may have taken its place. Each time counts alone: a copy that keeps an mtime far ahead
+    // may have been written just now.
     timespec uhr {};
     ::clock_gettime(CLOCK_REALTIME, &uhr);
-    const long long juengste = std::max(Nanosekunden(stand_.st_mtim), Nanosekunden(stand_.st_ctim));
-    const long long seither = Nanosekunden(uhr) - juengste;
-    if (seither >= RuhezeitNs || seither < -VorlaufNs)
+    long long warten = 0;
+    for (const long long zeit : {Nanosekunden(stand_.st_mtim), Nanosekunden(stand_.st_ctim)}) {
+        const long long seither = Nanosekunden(uhr) - zeit;
+        if (seither < RuhezeitNs && seither >= -VorlaufNs)
+            warten = std::max(warten, seither < 0 ? RuhezeitNs : RuhezeitNs - seither);
+    }
+    if (warten == 0)
         return true;
-    const long long warten = seither < 0 ? RuhezeitNs : RuhezeitNs - seither;
     timespec pause {time_t(warten / 1'000'000'000LL), long(warten % 1'000'000'000LL)};
     while (::nanosleep(&pause, &pause) != 0 && errno == EINTR) {
     }

@@ -6,7 +6,9 @@
 #include <QFile>
 #include <QString>
 
+#include <chrono>
 #include <deque>
+#include <thread>
 
 #include <gtest/gtest.h>
 
@@ -68,13 +70,16 @@ public:
         ASSERT_TRUE(f.setFileTime(QDateTime(QDate(2007, 1, 8), QTime(7, 45)), QFileDevice::FileModificationTime));
     }
     // A file dated a few seconds ahead of the clock counts as changed just now, however
-    // slow the test runs; one dated further ahead comes from another clock and does not.
+    // slow the test runs; one dated further ahead comes from another clock and does not,
+    // once the change of its date (its ctime) lies a moment back (see Abwarten).
     static void Vordatieren(const QString& pfad, int sekunden = 5)
     {
         QFile f(pfad);
         ASSERT_TRUE(f.open(QIODevice::ReadWrite));
         ASSERT_TRUE(f.setFileTime(QDateTime::currentDateTime().addSecs(sekunden), QFileDevice::FileModificationTime));
     }
+    // Until what the test wrote a moment ago no longer counts as changed just now.
+    static void Abwarten() { std::this_thread::sleep_for(std::chrono::milliseconds(50)); }
 
 private:
     QString pfad_;

@@ -107,20 +107,23 @@ TEST(Textdatei, EineDateiDieSichBeimLesenAendertWirdNieGekuerztGenommen)
     const struct {
         const char* was;
         QByteArray vorher;
-        int vordatiert; // seconds ahead of the clock; a few: changed just now
+        int vordatiert;  // seconds ahead of the clock; a few: changed just now
+        bool abgewartet; // read when the file's last change lies a moment back
         std::deque<AndererSchreiber::Schritt> schritte;
         bool gelesen;
         bool pause; // of a dated file: looked at again after the quiet time
     } faelle[] = {
-        {"unverändert", ganz, 0, {}, true, false},
-        {"nach dem Öffnen gekürzt, vor dem Ende wieder ganz", ganz, 0,
+        {"unverändert", ganz, 0, false, {}, true, false},
+        {"nach dem Öffnen gekürzt, vor dem Ende wieder ganz", ganz, 0, false,
          {{L::NachDemOeffnen, kurz}, {L::VorDerPruefung, ganz}}, true, false},
-        {"nach dem Öffnen gewachsen", kurz, 0, {{L::NachDemOeffnen, ganz}}, true, false},
-        {"gekürzt gelesen, gleich danach wieder ganz", kurz, 5, {{L::NachDerPause, ganz}}, true, true},
-        {"bei jedem Versuch gekürzt", ganz, 0, immer, false, false},
-        // Copied from a machine whose clock is ahead: no write in progress, no pause.
-        {"eine Stunde vorausdatiert", ganz, 3600, {}, true, false},
-        {"einen Tag vorausdatiert", ganz, 86400, {}, true, false},
+        {"nach dem Öffnen gewachsen", kurz, 0, false, {{L::NachDemOeffnen, ganz}}, true, false},
+        {"gekürzt gelesen, gleich danach wieder ganz", kurz, 5, false, {{L::NachDerPause, ganz}}, true, true},
+        {"bei jedem Versuch gekürzt", ganz, 0, false, immer, false, false},
+        // Copied earlier from a machine whose clock is ahead: no write in progress, no pause.
+        {"eine Stunde vorausdatiert", ganz, 3600, true, {}, true, false},
+        {"einen Tag vorausdatiert", ganz, 86400, true, {}, true, false},
+        // ... unless it was written just now all the same.
+        {"eine Stunde vorausdatiert, eben geschrieben", ganz, 3600, false, {}, true, true},
     };
     const struct {
         const char* name;
@@ -144,6 +147,8 @@ TEST(Textdatei, EineDateiDieSichBeimLesenAendertWirdNieGekuerztGenommen)
             schreibeRoh(pfad, f.vorher);
             if (f.vordatiert != 0)
                 AndererSchreiber::Vordatieren(pfad, f.vordatiert);
+            if (f.abgewartet)
+                AndererSchreiber::Abwarten();
             AndererSchreiber anderer(pfad, f.schritte);
             QByteArray gelesen("vorher");
             EXPECT_EQ(l.lesen(gelesen), f.gelesen);

@@ -6,6 +6,7 @@
 #include <QPushButton>
 
 #include "SchuelerlisteTesthilfe.h"
+#include "common/AndererSchreiber.h"
 #include "common/Skript.h"
 #include "common/Testdateien.h"
 #include "common/Testumgebung.h"
@@ -248,6 +249,7 @@ TEST_F(AlteKlassen, VorausdatiertePassbilderOhnePauseUebernehmen)
         ASSERT_TRUE(f.setFileTime(QDateTime::currentDateTime().addSecs(3600), QFileDevice::FileModificationTime));
     }
     DateiBytesSchreiben(datei, Windows1252Kodieren(zeilen.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")));
+    AndererSchreiber::Abwarten();
 
     int gelesen = 0;
     int pausen = 0;

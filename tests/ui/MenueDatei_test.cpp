@@ -431,6 +431,7 @@ TEST_F(DateiMenue, VorausdatierteDatenbankOhnePauseLesen)
 {
     const QString noten = datenbank(QStringLiteral("noten.txt"), QStringLiteral("5a"));
     AndererSchreiber::Vordatieren(noten, 86400);
+    AndererSchreiber::Abwarten();
     AndererSchreiber beobachter(noten, {});
     frmMain& f = starten(noten);
     ASSERT_EQ(AnzahlKlassen, 1);
