@@ -1,6 +1,5 @@
 #include "platform/Aufbewahrung.h"
 
-#include <QByteArray>
 #include <QFile>
 #include <QFileInfo>
 #include <QStringList>
@@ -56,16 +55,18 @@ bool EigeneDatei(const QString& pfad)
 Aufbewahrung DateiDanebenBewahren(const QString& Datei, QString& Kopie)
 {
     Kopie = KopieName(Datei, 1);
-    QByteArray bytes;
-    if (!BytesLesen(Datei, bytes))
+    // Copied and compared a block at a time, as the file may be huge; what is no regular
+    // file (a folder, a pipe) is not read at all.
+    if (!QFileInfo(Datei).isFile())
         return Aufbewahrung::NichtGelesen;
     for (int n = 1; n <= AnzahlKopien; ++n) {
         const QString name = KopieName(Datei, n);
         if (QFileInfo::exists(name) || QFileInfo(name).isSymLink()) {
-            QByteArray vorhanden;
-            if (!EigeneDatei(name) || DieselbeDatei(Datei, name) || !BytesLesen(name, vorhanden) || vorhanden != bytes)
+            if (!EigeneDatei(name) || DieselbeDatei(Datei, name) || !DateienGleich(Datei, name))
                 continue;
-        } else if (!DateiSchreibenErsetzen(name, bytes)) {
+        } else if (bool gelesen = true; !DateiKopierenErsetzen(Datei, name, &gelesen)) {
+            if (!gelesen)
+                return Aufbewahrung::NichtGelesen;
             Kopie = name;
             return Aufbewahrung::NichtGeschrieben;
         }

@@ -51,7 +51,9 @@ bool AufPlatteGebracht(QFileDevice& datei)
     return true;
 }
 
-bool ErsetzenDurch(const QString& pfad, const QByteArray& bytes)
+// The new file is written by schreiben into a temporary file beside the path, which
+// replaces the old one only once all of it is on the disk.
+bool ErsetzenMit(const QString& pfad, const std::function<bool(QFileDevice&)>& schreiben)
 {
     // QSaveFile would replace a write-protected file; the program must refuse instead.
     if (Schreibgeschuetzt(pfad))
@@ -61,13 +63,24 @@ bool ErsetzenDurch(const QString& pfad, const QByteArray& bytes)
     QSaveFile datei(pfad);
     if (!datei.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         return false;
-    const bool geschrieben = datei.write(bytes) == bytes.size() && datei.flush() &&
+    const bool geschrieben = schreiben(datei) && datei.flush() &&
                              datei.error() == QFileDevice::NoError && AufPlatteGebracht(datei);
     if (!geschrieben) {
         datei.cancelWriting();
         return false;
     }
     return datei.commit();
+}
+
+bool ErsetzenDurch(const QString& pfad, const QByteArray& bytes)
+{
+    return ErsetzenMit(pfad, [&](QFileDevice& datei) { return datei.write(bytes) == bytes.size(); });
+}
+
+// A link at the place of a file of the program's own goes, so that it is not written through.
+bool VerweisEntfernen(const QString& pfad)
+{
+    return !QFileInfo(pfad).isSymLink() || QFile::remove(pfad);
 }
 }
 
@@ -196,10 +209,112 @@ bool TextdateiSchreiben(const QString& pfad, const QStringList& zeilen)
     return ErsetzenDurch(pfad, zeilenKodieren(zeilen));
 }
 
-bool DateiKopierenErsetzen(const QString& quelle, const QString& ziel)
+namespace {
+// A file of any size is copied and compared a block at a time, never held whole.
+constexpr qint64 Blockgroesse = qint64(1) << 20;
+
+// Fills the block up to n bytes, fewer only at the file's end; -1 on a read error.
+qint64 BlockLesen(RegulaereDatei& datei, char* block, qint64 n)
 {
-    QByteArray bytes;
-    return BytesLesen(quelle, bytes) && ErsetzenDurch(ziel, bytes);
+    qint64 anzahl = 0;
+    while (anzahl < n) {
+        const qint64 gelesen = datei.Lesen(block + anzahl, n - anzahl);
+        if (gelesen < 0)
+            return -1;
+        if (gelesen == 0)
+            break;
+        anzahl += gelesen;
+    }
+    return anzahl;
+}
+
+bool KopierenErsetzen(const QString& quelle, const QString& ziel, bool eigene, bool* quelleGelesen)
+{
+    bool gelesen = false;
+    bool kopiert = false;
+    QByteArray block(Blockgroesse, Qt::Uninitialized);
+    // A source that another program changes meanwhile is copied again, and not taken when
+    // it keeps changing, as BytesLesen does; the copy goes in place only after the check.
+    for (int versuch = 1; versuch <= Leseversuche; ++versuch) {
+        if (versuch > 1)
+            VorDemNaechstenLeseversuch();
+        RegulaereDatei datei(quelle, RegulaereDatei::Art::Lesen);
+        if (!datei.Offen())
+            break;
+        // The link goes only once there is a file to take its place.
+        if (eigene && !VerweisEntfernen(ziel)) {
+            gelesen = true;
+            break;
+        }
+        bool lesefehler = false;
+        bool geaendert = false;
+        kopiert = ErsetzenMit(ziel, [&](QFileDevice& kopie) {
+            qint64 anzahl = 0;
+            for (;;) {
+                const qint64 n = BlockLesen(datei, block.data(), Blockgroesse);
+                if (n < 0) {
+                    lesefehler = true;
+                    return false;
+                }
+                if (n == 0)
+                    break;
+                if (kopie.write(block.constData(), n) != n)
+                    return false;
+                anzahl += n;
+            }
+            geaendert = !datei.Unveraendert(anzahl);
+            return !geaendert;
+        });
+        if (geaendert)
+            continue;
+        gelesen = !lesefehler;
+        break;
+    }
+    if (quelleGelesen)
+        *quelleGelesen = gelesen;
+    return kopiert;
+}
+}
+
+bool DateiKopierenErsetzen(const QString& quelle, const QString& ziel, bool* quelleGelesen)
+{
+    return KopierenErsetzen(quelle, ziel, false, quelleGelesen);
+}
+
+bool EigeneDateiKopierenErsetzen(const QString& quelle, const QString& ziel)
+{
+    return KopierenErsetzen(quelle, ziel, true, nullptr);
+}
+
+bool DateienGleich(const QString& a, const QString& b)
+{
+    QByteArray bloecke(2 * Blockgroesse, Qt::Uninitialized);
+    char* const blockA = bloecke.data();
+    char* const blockB = blockA + Blockgroesse;
+    // Equal bytes count only when neither file changed while they were compared.
+    for (int versuch = 1; versuch <= Leseversuche; ++versuch) {
+        if (versuch > 1)
+            VorDemNaechstenLeseversuch();
+        RegulaereDatei dateiA(a, RegulaereDatei::Art::Lesen);
+        RegulaereDatei dateiB(b, RegulaereDatei::Art::Lesen);
+        if (!dateiA.Offen() || !dateiB.Offen())
+            return false;
+        // A size of 0 may be one the file does not tell (in /proc, say).
+        if (dateiA.Groesse() != dateiB.Groesse() && dateiA.Groesse() != 0 && dateiB.Groesse() != 0)
+            return false;
+        qint64 anzahl = 0;
+        for (;;) {
+            const qint64 n = BlockLesen(dateiA, blockA, Blockgroesse);
+            if (n < 0 || BlockLesen(dateiB, blockB, Blockgroesse) != n || std::memcmp(blockA, blockB, size_t(n)) != 0)
+                return false;
+            if (n == 0)
+                break;
+            anzahl += n;
+        }
+        if (dateiA.Unveraendert(anzahl) && dateiB.Unveraendert(anzahl))
+            return true;
+    }
+    return false;
 }
 
 bool DateiSchreibenErsetzen(const QString& pfad, const QByteArray& bytes)
@@ -209,9 +324,7 @@ bool DateiSchreibenErsetzen(const QString& pfad, const QByteArray& bytes)
 
 bool EigeneDateiSchreibenErsetzen(const QString& pfad, const QByteArray& bytes)
 {
-    if (QFileInfo(pfad).isSymLink() && !QFile::remove(pfad))
-        return false;
-    return ErsetzenDurch(pfad, bytes);
+    return VerweisEntfernen(pfad) && ErsetzenDurch(pfad, bytes);
 }
 
 bool TextdateiAnhaengen(const QString& pfad, const QStringList& zeilen)

@@ -1,5 +1,5 @@
 #pragma once
-// Whole-file access: text in Windows-1252 with CR LF line ends, and byte copies.
+// Whole-file access: text in Windows-1252 with CR LF line ends, byte copies and comparisons.
 // Every function reports failure to its caller; none pretends success.
 #include <QByteArray>
 #include <QByteArrayView>
@@ -41,9 +41,19 @@ QByteArray TextdateiBytes(const QStringList& zeilen);
 // write-protected (the old file is kept).
 bool TextdateiSchreiben(const QString& pfad, const QStringList& zeilen);
 
-// Copies the bytes of one file over another in the same atomic way; a write-protected
-// target is refused as well.
-bool DateiKopierenErsetzen(const QString& quelle, const QString& ziel);
+// Copies the bytes of one file over another in the same atomic way, a block at a time, so
+// that a file of any size takes no more memory than a block; a write-protected target is
+// refused as well, and a source that kept changing while it was copied is not taken, as
+// in BytesLesen. quelleGelesen, when given, is false when the source was what failed.
+bool DateiKopierenErsetzen(const QString& quelle, const QString& ziel, bool* quelleGelesen = nullptr);
+// The same for a copy of its own (a photo), which replaces a link at the target as
+// EigeneDateiSchreibenErsetzen does.
+bool EigeneDateiKopierenErsetzen(const QString& quelle, const QString& ziel);
+
+// True when both are regular files that can be read and hold the same bytes, and neither
+// changed while they were compared. Files of different sizes are not read; the bytes are
+// compared a block at a time up to the first difference.
+bool DateienGleich(const QString& a, const QString& b);
 
 // Writes the bytes over the file in the same atomic way (a picture, for instance).
 bool DateiSchreibenErsetzen(const QString& pfad, const QByteArray& bytes);

@@ -128,22 +128,23 @@ QString PassbildUebernehmen(const SchuelerSatz& alt, const SchuelerSatz& neu)
     if (!OrdnerAnlegen(ordner.chopped(1)) || !OrdnerAnlegen(jahrOrdner) || !OrdnerAnlegen(klassenOrdner))
         return {};
     const QString quelle = PassbildDateiAus(ordner, alt.Jahr, alt.Klasse, alt.Name);
-    QByteArray bild;
-    if (quelle.isEmpty() || quelle == ziel || !QFileInfo(quelle).isFile() || !BytesLesen(quelle, bild))
+    const QFileInfo alteDatei(quelle);
+    if (quelle.isEmpty() || quelle == ziel || !alteDatei.isFile() || !alteDatei.isReadable())
         return {};
     // A photo already there (taken this year, say) exists nowhere else: it is kept beside
-    // before the old one replaces it, or, where that fails, it stays.
+    // before the old one replaces it, or, where that fails, it stays. Both are compared and
+    // copied a block at a time, as a photo may be huge.
     QString kopie;
     const QFileInfo vorhanden(ziel);
     if (vorhanden.exists() || vorhanden.isSymLink()) {
-        QByteArray dort;
-        if (BytesLesen(ziel, dort) && dort == bild)
+        // Only a regular file can hold the same photo; a pipe there is not even opened.
+        if (vorhanden.isFile() && DateienGleich(quelle, ziel))
             return {};
         // (A dangling link holds nothing to keep.)
         if (vorhanden.exists() && DateiDanebenBewahren(ziel, kopie) != Aufbewahrung::Bewahrt)
             return {};
     }
-    if (!EigeneDateiSchreibenErsetzen(ziel, bild))
+    if (!EigeneDateiKopierenErsetzen(quelle, ziel))
         return {};
     return kopie;
 }

@@ -7,8 +7,10 @@
 
 #include <unistd.h>
 
+#include <deque>
 #include <functional>
 
+#include "common/AndererSchreiber.h"
 #include "common/Testdateien.h"
 #include "common/Testumgebung.h"
 #include "platform/Aufbewahrung.h"
@@ -101,4 +103,36 @@ TEST(Aufbewahrung, NimmtDenErstenFreienOderGleichenNamenUndErsetztNieAndereBytes
     QString kopie;
     EXPECT_EQ(DateiDanebenBewahren(TestDatei("fehlt.txt"), kopie), Aufbewahrung::NichtGelesen);
     EXPECT_FALSE(QFile::exists(TestDatei("fehlt_err.txt")));
+}
+
+// Another program rewrites the file while it is copied: the copy holds it whole, or, when
+// it keeps changing, there is none, and the file counts as not read.
+TEST(Aufbewahrung, EineDateiDieSichBeimKopierenAendertWirdGanzOderGarNichtBewahrt)
+{
+    const QString datei = TestDatei("N.txt");
+    const QString kopie = TestDatei("N_err.txt");
+    const QByteArray ganz = QByteArray("Zeile\r\n").repeated(3000);
+    const QByteArray kurz = ganz.left(ganz.size() / 2);
+    const struct {
+        const char* was;
+        std::deque<AndererSchreiber::Schritt> schritte;
+        Aufbewahrung ergebnis;
+        QByteArray kopiert;
+    } faelle[] = {
+        {"einmal gekürzt", {{Lesestelle::NachDemOeffnen, kurz}, {Lesestelle::VorDerPruefung, ganz}},
+         Aufbewahrung::Bewahrt, ganz},
+        {"bei jedem Versuch gekürzt", AndererSchreiber::BeiJedemVersuchGekuerzt(kurz, ganz), Aufbewahrung::NichtGelesen,
+         "<fehlt>"},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.was);
+        QFile::remove(kopie);
+        schreiben(datei, ganz);
+        AndererSchreiber anderer(datei, f.schritte);
+        QString name;
+        EXPECT_EQ(DateiDanebenBewahren(datei, name), f.ergebnis);
+        EXPECT_EQ(name, kopie);
+        EXPECT_TRUE(anderer.Fertig());
+        EXPECT_TRUE(inhalt(kopie) == f.kopiert) << inhalt(kopie).size() << " Bytes";
+    }
 }

@@ -70,6 +70,7 @@ TEST(Textdatei, EinePipeIstKeineDateiUndHaeltNichtAuf)
         {"Text", [&] { QString t; return TextdateiLesen(pfad, t); }},
         {"Zeilenleser", [&] { return Zeilenleser(pfad, 100).Offen(); }},
         {"Kopie", [&] { return DateiKopierenErsetzen(pfad, TestDatei("kopie.txt")); }},
+        {"Vergleich", [&] { return DateienGleich(pfad, pfad); }},
         {"Anhaengen", [&] { return TextdateiAnhaengen(pfad, {"x"}); }},
     };
     for (const auto& z : zugriffe) {
@@ -92,6 +93,14 @@ TEST(Textdatei, DateiOhneBekannteGroesseWirdGanzGelesen)
     QByteArray gelesen;
     ASSERT_TRUE(BytesLesen(QStringLiteral("/proc/self/environ"), gelesen));
     EXPECT_EQ(gelesen, erwartet);
+
+    // Copied and compared to its end as well.
+    const QString kopie = TestDatei("environ");
+    ASSERT_TRUE(DateiKopierenErsetzen(QStringLiteral("/proc/self/environ"), kopie));
+    EXPECT_EQ(inhalt(kopie), erwartet);
+    EXPECT_TRUE(DateienGleich(QStringLiteral("/proc/self/environ"), kopie));
+    schreibeRoh(kopie, erwartet + "x");
+    EXPECT_FALSE(DateienGleich(QStringLiteral("/proc/self/environ"), kopie));
 }
 
 // Another program cuts the file and writes it whole again while it is read (a sync tool, an
@@ -130,6 +139,13 @@ TEST(Textdatei, EineDateiDieSichBeimLesenAendertWirdNieGekuerztGenommen)
         std::function<bool(QByteArray&)> lesen;
     } leser[] = {
         {"BytesLesen", [&](QByteArray& b) { return BytesLesen(pfad, b); }},
+        {"DateiKopierenErsetzen", [&](QByteArray& b) {
+             const QString kopie = TestDatei("kopie.txt");
+             QFile::remove(kopie);
+             const bool kopiert = DateiKopierenErsetzen(pfad, kopie);
+             b = inhalt(kopie);
+             return kopiert || QFile::exists(kopie); // a copy left behind counts as taken
+         }},
         {"Zeilenleser", [&](QByteArray& b) {
              return MitZeilenleser(pfad, 100, -1, [&](Zeilenleser& z) {
                  b.clear();
@@ -220,6 +236,67 @@ TEST(Textdatei, KopieErsetztDasZielGanz)
     EXPECT_EQ(inhalt(ziel), QByteArray("neu \x80\r\n"));
 }
 
+namespace {
+// Bytes that differ from block to block and within each, so that a block copied twice,
+// left out or put in the wrong place shows.
+QByteArray Muster(qsizetype groesse)
+{
+    QByteArray bytes(groesse, Qt::Uninitialized);
+    quint32 x = 12345;
+    for (char& c : bytes) {
+        x = x * 1103515245u + 12345u;
+        c = char(x >> 24);
+    }
+    return bytes;
+}
+}
+
+// Files larger than the block the copy and the comparison go in.
+TEST(Textdatei, KopieUndVergleichGehenUeberAlleBloecke)
+{
+    const qsizetype mib = qsizetype(1) << 20;
+    const QByteArray bytes = Muster(2 * mib + 12345);
+    const QString quelle = TestDatei("quelle.bin");
+    const QString ziel = TestDatei("ziel.bin");
+    schreibeRoh(quelle, bytes);
+    schreibeRoh(ziel, "alt");
+    ASSERT_TRUE(DateiKopierenErsetzen(quelle, ziel));
+    EXPECT_TRUE(inhalt(ziel) == bytes) << inhalt(ziel).size() << " statt " << bytes.size() << " Bytes";
+    EXPECT_TRUE(DateienGleich(quelle, ziel));
+
+    const auto anders = [&](qsizetype stelle) {
+        QByteArray b = bytes;
+        b[stelle] = char(b[stelle] ^ 1);
+        return b;
+    };
+    const struct {
+        const char* was;
+        QByteArray zweite; // the second file's bytes
+        bool gleich;
+    } faelle[] = {
+        {"gleich", bytes, true},
+        {"erstes Byte", anders(0), false},
+        {"letztes Byte des ersten Blocks", anders(mib - 1), false},
+        {"erstes Byte des zweiten Blocks", anders(mib), false},
+        {"letztes Byte", anders(bytes.size() - 1), false},
+        {"ein Byte länger", bytes + '\0', false},
+        {"ein Byte kürzer", bytes.chopped(1), false},
+        {"ein Block kürzer", bytes.left(mib), false},
+        {"leer", {}, false},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.was);
+        schreibeRoh(ziel, f.zweite);
+        EXPECT_EQ(DateienGleich(quelle, ziel), f.gleich);
+        EXPECT_EQ(DateienGleich(ziel, quelle), f.gleich);
+    }
+    schreibeRoh(quelle, {});
+    schreibeRoh(ziel, {});
+    EXPECT_TRUE(DateienGleich(quelle, ziel));
+    EXPECT_FALSE(DateienGleich(quelle, TestDatei("fehlt.bin")));
+    EXPECT_FALSE(DateienGleich(quelle, TestOrdner()));
+}
+
 TEST(Textdatei, AnhaengenLegtAnUndMeldetFehler)
 {
     const QString pfad = TestDatei("log.txt");
@@ -261,7 +338,7 @@ TEST(Textdatei, UeberDerDateigroessengrenzeBleibtDieAlteDateiJederGroesse)
 {
     const QString pfad = TestDatei("db.txt");
     const QString quelle = TestDatei("quelle.bin");
-    for (const qsizetype groesse : {qsizetype(1000), qsizetype(16383), qsizetype(16384), qsizetype(16385), qsizetype(300000)}) {
+    for (const qsizetype groesse : {qsizetype(1000), qsizetype(16383), qsizetype(16384), qsizetype(16385), qsizetype(300000), qsizetype(2500000)}) {
         SCOPED_TRACE(groesse);
         const QByteArray alt = "alt\r\n";
         schreibeRoh(pfad, alt);
