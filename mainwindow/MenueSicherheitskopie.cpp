@@ -1,6 +1,5 @@
 #include "mainwindow/MenueSicherheitskopie.h"
 
-#include <QByteArray>
 #include <QFileInfo>
 
 #include "platform/Aufbewahrung.h"
@@ -15,15 +14,14 @@ QString SicherheitskopiePfad(const QString& Datei)
 Sicherheitskopie SicherheitskopieErstellen(const QString& Datei)
 {
     const QString ziel = SicherheitskopiePfad(Datei);
-    QByteArray bytes;
-    if (!BytesLesen(Datei, bytes))
+    const QFileInfo datei(Datei);
+    if (!datei.isFile() || !datei.isReadable())
         return Sicherheitskopie::Fehlgeschlagen;
-    if (UnvollstaendigeDatei(Datei) && QFileInfo::exists(ziel)) {
-        QByteArray alt;
-        if (!BytesLesen(ziel, alt) || alt != bytes)
-            return Sicherheitskopie::Verweigert;
-    }
-    return EigeneDateiSchreibenErsetzen(ziel, bytes) ? Sicherheitskopie::Erstellt : Sicherheitskopie::Fehlgeschlagen;
+    // Compared and copied a block at a time: an old copy grown huge by some fault is not
+    // read whole to find that it differs.
+    if (UnvollstaendigeDatei(Datei) && QFileInfo::exists(ziel) && !DateienGleich(Datei, ziel))
+        return Sicherheitskopie::Verweigert;
+    return EigeneDateiKopierenErsetzen(Datei, ziel) ? Sicherheitskopie::Erstellt : Sicherheitskopie::Fehlgeschlagen;
 }
 
 void SicherheitskopieErstellenUndMelden(const QString& Datei, const QString& Beschreibung, const QString& Was,

@@ -23,6 +23,7 @@
 #include "gradebook/DatenbankSpeichern.h"
 #include "gradebook/Definitionen.h"
 #include "grading/probenauswertung/PunkteImportDatei.h"
+#include "mainwindow/MenueSicherheitskopie.h"
 #include "mainwindow/schuelerliste/Importliste.h"
 #include "mainwindow/schuelerliste/SchuelerAufnahme.h"
 #include "platform/Aufbewahrung.h"
@@ -203,6 +204,25 @@ TEST(Riesendateien, EineRiesigeDateiWirdInBloeckenVerglichenUndDanebenBewahrt)
     EXPECT_EQ(UmrissVon(kopie), vorhanden[0]);
     const Umriss nachher[] = {UmrissVon(datei), UmrissVon(letztesByte), UmrissVon(laenger)};
     EXPECT_TRUE(std::equal(std::begin(vorhanden), std::end(vorhanden), std::begin(nachher)));
+}
+
+// The backup of a database read in part does not replace an old copy that differs; one
+// grown huge by some fault is found different by its size, without reading it.
+TEST(Riesendateien, EineRiesigeSicherungWirdNichtGanzGelesen)
+{
+    const QString datei = TestDatei(QStringLiteral("N.txt"));
+    DateiBytesSchreiben(datei, "[Leistungskontor 3.0]\r\n");
+    UnvollstaendigeDateiMerken(datei);
+    const QString sicherung = Riesendatei(QStringLiteral("N.bak"), "[Leistungskontor 3.0]\r\n");
+    const Umriss vorhanden = UmrissVon(sicherung);
+    const long vorher = SpitzeKiB();
+
+    AndererSchreiber beobachter(sicherung, {});
+    EXPECT_EQ(SicherheitskopieErstellen(datei), Sicherheitskopie::Verweigert);
+    EXPECT_LT(SpitzeKiB() - vorher, HoechstensKiB);
+    EXPECT_EQ(beobachter.Gesehen(Lesestelle::VorDerPruefung), 0);
+    EXPECT_EQ(UmrissVon(sicherung), vorhanden);
+    UnvollstaendigeDateiVergessen(datei);
 }
 
 // A huge photo is taken over a block at a time: the photo at the new place is kept beside
