@@ -39,7 +39,7 @@ void LesehakenSetzen(std::function<void(const QString& pfad, Lesestelle stelle)>
 
 namespace {
 // How long a file changed just now is watched for a further change before it is taken.
-long long RuhezeitNs = 30'000'000;
+long long RuhezeitNs = StandardRuhezeitNs;
 
 long long Nanosekunden(const timespec& t)
 {

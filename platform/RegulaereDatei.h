@@ -70,6 +70,7 @@ void VorDemNaechstenLeseversuch();
 
 // The pause in which a file changed just now is watched before it is taken. Fuzzing, which
 // writes and reads a file thousands of times a second, sets it to 0.
+constexpr long long StandardRuhezeitNs = 30'000'000;
 void RuhezeitSetzen(long long nanosekunden);
 
 // For tests: another program's hand on a file being read, called right after each open

@@ -121,6 +121,7 @@ TEST(Textdatei, EineDateiDieSichBeimLesenAendertWirdNieGekuerztGenommen)
         std::deque<AndererSchreiber::Schritt> schritte;
         bool gelesen;
         bool pause; // of a dated file: looked at again after the quiet time
+        long long ruheMs = StandardRuhezeitNs / 1'000'000; // the quiet time: longer where a slow test run must still be "just now"
     } faelle[] = {
         {"unverändert", ganz, 0, false, {}, true, false},
         {"nach dem Öffnen gekürzt, vor dem Ende wieder ganz", ganz, 0, false,
@@ -132,7 +133,7 @@ TEST(Textdatei, EineDateiDieSichBeimLesenAendertWirdNieGekuerztGenommen)
         {"eine Stunde vorausdatiert", ganz, 3600, true, {}, true, false},
         {"einen Tag vorausdatiert", ganz, 86400, true, {}, true, false},
         // ... unless it was written just now all the same.
-        {"eine Stunde vorausdatiert, eben geschrieben", ganz, 3600, false, {}, true, true},
+        {"eine Stunde vorausdatiert, eben geschrieben", ganz, 3600, false, {}, true, true, 500},
     };
     const struct {
         const char* name;
@@ -167,7 +168,9 @@ TEST(Textdatei, EineDateiDieSichBeimLesenAendertWirdNieGekuerztGenommen)
                 AndererSchreiber::Abwarten();
             AndererSchreiber anderer(pfad, f.schritte);
             QByteArray gelesen("vorher");
+            RuhezeitSetzen(f.ruheMs * 1'000'000LL);
             EXPECT_EQ(l.lesen(gelesen), f.gelesen);
+            RuhezeitSetzen(StandardRuhezeitNs);
             if (f.gelesen) {
                 EXPECT_TRUE(gelesen == ganz) << gelesen.size() << " statt " << ganz.size() << " Bytes";
             }
