@@ -124,7 +124,7 @@ bool Zeilenleser::zeileFinden(QByteArrayView& zeile, bool& abgeschnitten)
         return false;
     if (crZuletzt_) {
         crZuletzt_ = false;
-        if (puffer_[pos_] == '\n' && ++pos_ >= puffer_.size() && !nachladen())
+        if (puffer_.at(pos_) == '\n' && ++pos_ >= puffer_.size() && !nachladen())
             return false;
     }
     bool gestueckelt = false; // the line spans blocks and is gathered in stuecke_
