@@ -3,11 +3,9 @@
 #include <QFileInfo>
 #include <QHash>
 
-#include <cstring>
+#include "platform/Textdatei.h"
 
 namespace {
-constexpr qsizetype Vergleichsblock = qsizetype(1) << 20;
-
 struct Gemerkt {
     Dateistand stand;
     QByteArray bytes;
@@ -23,27 +21,6 @@ QHash<QString, Gemerkt>& Staende()
 QString Schluessel(const QString& Datei)
 {
     return QFileInfo(Datei).absoluteFilePath();
-}
-
-// Whether the file holds exactly bytes; its state at the open goes to stand.
-bool GleicheBytes(const QString& Datei, const QByteArray& bytes, Dateistand& stand)
-{
-    RegulaereDatei datei(Datei, RegulaereDatei::Art::Lesen);
-    if (!datei.Offen() || datei.Groesse() != bytes.size())
-        return false;
-    stand = datei.Stand();
-    QByteArray block(std::min(Vergleichsblock, std::max<qsizetype>(bytes.size(), 1)), Qt::Uninitialized);
-    qsizetype pos = 0;
-    for (;;) {
-        const qint64 n = datei.Lesen(block.data(), block.size());
-        if (n < 0)
-            return false;
-        if (n == 0)
-            return pos == bytes.size();
-        if (pos + n > bytes.size() || std::memcmp(block.constData(), bytes.constData() + pos, size_t(n)) != 0)
-            return false;
-        pos += qsizetype(n);
-    }
 }
 }
 
@@ -79,7 +56,7 @@ bool AusserhalbGeaendert(const QString& Datei)
     if (!DateistandLesen(Datei, jetzt) || jetzt == it->stand)
         return false;
     Dateistand gelesen;
-    if (!it->bytesBekannt || jetzt.groesse != it->bytes.size() || !GleicheBytes(Datei, it->bytes, gelesen))
+    if (!it->bytesBekannt || jetzt.groesse != it->bytes.size() || !DateiHaeltBytes(Datei, it->bytes, gelesen))
         return true;
     it->stand = gelesen;
     return false;

@@ -317,6 +317,29 @@ bool DateienGleich(const QString& a, const QString& b)
     return false;
 }
 
+bool DateiHaeltBytes(const QString& pfad, QByteArrayView bytes, Dateistand& stand)
+{
+    RegulaereDatei datei(pfad, RegulaereDatei::Art::Lesen);
+    if (!datei.Offen() || datei.Groesse() != bytes.size())
+        return false;
+    QByteArray block(std::min<qint64>(Blockgroesse, bytes.size() + 1), Qt::Uninitialized);
+    qint64 anzahl = 0;
+    for (;;) {
+        const qint64 n = BlockLesen(datei, block.data(), block.size());
+        if (n < 0 || anzahl + n > bytes.size()
+            || std::memcmp(block.constData(), bytes.constData() + anzahl, size_t(n)) != 0)
+            return false;
+        if (n == 0)
+            break;
+        anzahl += n;
+    }
+    // Equal only when the file did not change while it was compared.
+    if (anzahl != bytes.size() || !datei.Unveraendert(anzahl))
+        return false;
+    stand = datei.Stand();
+    return true;
+}
+
 bool DateiSchreibenErsetzen(const QString& pfad, const QByteArray& bytes)
 {
     return ErsetzenDurch(pfad, bytes);

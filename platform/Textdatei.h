@@ -54,6 +54,8 @@ bool EigeneDateiKopierenErsetzen(const QString& quelle, const QString& ziel);
 // changed while they were compared. Files of different sizes are not read; the bytes are
 // compared a block at a time up to the first difference.
 bool DateienGleich(const QString& a, const QString& b);
+// The same for a file and bytes in memory; stand gets the file's state when they are equal.
+bool DateiHaeltBytes(const QString& pfad, QByteArrayView bytes, Dateistand& stand);
 
 // Writes the bytes over the file in the same atomic way (a picture, for instance).
 bool DateiSchreibenErsetzen(const QString& pfad, const QByteArray& bytes);

@@ -292,10 +292,16 @@ TEST(Textdatei, KopieUndVergleichGehenUeberAlleBloecke)
         schreibeRoh(ziel, f.zweite);
         EXPECT_EQ(DateienGleich(quelle, ziel), f.gleich);
         EXPECT_EQ(DateienGleich(ziel, quelle), f.gleich);
+        // The file against the bytes in memory, as the check before a save compares.
+        Dateistand stand;
+        EXPECT_EQ(DateiHaeltBytes(ziel, bytes, stand), f.gleich);
     }
     schreibeRoh(quelle, {});
     schreibeRoh(ziel, {});
     EXPECT_TRUE(DateienGleich(quelle, ziel));
+    Dateistand stand;
+    EXPECT_TRUE(DateiHaeltBytes(ziel, {}, stand));
+    EXPECT_FALSE(DateiHaeltBytes(TestDatei("fehlt.bin"), {}, stand));
     EXPECT_FALSE(DateienGleich(quelle, TestDatei("fehlt.bin")));
     EXPECT_FALSE(DateienGleich(quelle, TestOrdner()));
 }
