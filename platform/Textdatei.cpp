@@ -326,11 +326,12 @@ bool DateiHaeltBytes(const QString& pfad, QByteArrayView bytes, Dateistand& stan
     qint64 anzahl = 0;
     for (;;) {
         const qint64 n = BlockLesen(datei, block.data(), block.size());
-        if (n < 0 || anzahl + n > bytes.size()
-            || std::memcmp(block.constData(), bytes.constData() + anzahl, size_t(n)) != 0)
+        if (n < 0 || anzahl + n > bytes.size())
             return false;
         if (n == 0)
             break;
+        if (std::memcmp(block.constData(), bytes.constData() + anzahl, size_t(n)) != 0)
+            return false;
         anzahl += n;
     }
     // Equal only when the file did not change while it was compared.
