@@ -5,6 +5,8 @@
 #include <QApplication>
 #include <QLocale>
 #include <QTemporaryDir>
+#include <cstdio>
+#include <cstdlib>
 #include <functional>
 
 #include <benchmark/benchmark.h>
@@ -14,6 +16,23 @@
 #include "platform/Einstellungen.h"
 #include "platform/Meldung.h"
 #include "platform/Programmordner.h"
+
+// Every message box answered OK, as the benchmarks start.
+inline void MeldungenBeantworten()
+{
+    MeldungsHookSetzen([](const QString&, Knoepfe, const QString&) { return Antwort::OK; });
+}
+
+// Any message box ends the run: a save tells of its failure only in one (the menu does
+// not look at what the save returns), and a failed save must not pass as a fast one.
+inline void MeldungenVerbieten()
+{
+    MeldungsHookSetzen([](const QString& text, Knoepfe, const QString&) {
+        std::fprintf(stderr, "Unerwartete Meldung: %s\n", qPrintable(text));
+        std::exit(1);
+        return Antwort::OK;
+    });
+}
 
 // Runs the registered benchmarks; `vorbereiten` runs first, with the temporary folder.
 // A main window left in Hauptfenster is deleted at the end.
@@ -26,7 +45,7 @@ inline int FensterBenchmarksAusfuehren(int argc, char** argv,
     QTemporaryDir ordner;
     ProgrammOrdnerSetzen(ordner.path());
     EinstellungenOrtSetzen(ordner.path());
-    MeldungsHookSetzen([](const QString&, Knoepfe, const QString&) { return Antwort::OK; });
+    MeldungenBeantworten();
     if (vorbereiten)
         vorbereiten(ordner);
     benchmark::Initialize(&argc, argv);

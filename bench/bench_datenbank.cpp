@@ -5,7 +5,9 @@
 // texts must do; and encoding the decoded text again and writing it through the same
 // atomic writer, the least the writer must do. The peak memory of a read ("SpitzeMB",
 // above what the process held before) is given for the full database and for a 50 MB
-// file of short lines.
+// file of short lines. "Seitenfehler" are the minor page faults of one save, the fresh
+// memory a writer touches, which the CPU time of a short run hides; the saves after a
+// read show what a save costs while the file it writes over is still the one read.
 //
 //   bench_datenbank [--benchmark_filter=...]   (pin to one core with taskset -c 0)
 #include <QByteArrayView>
@@ -22,6 +24,8 @@
 #include <malloc.h>
 #include <string>
 #include <vector>
+
+#include "Seitenfehler.h"
 
 #include "gradebook/DatenbankLesen.h"
 #include "gradebook/DatenbankParameter.h"
@@ -148,11 +152,43 @@ void BM_Schreiben(benchmark::State& state)
 {
     const int prozent = int(state.range(0));
     Fuellen(prozent);
+    const int64_t vorher = Seitenfehler();
     for (auto _ : state)
         if (!DatenbankSchreiben(Pfad(prozent)))
             Abbrechen("Schreiben fehlgeschlagen");
+    const int64_t fehler = Seitenfehler() - vorher;
     state.SetComplexityN(Datensaetze());
     state.counters["MB"] = double(QFile(Pfad(prozent)).size()) / 1e6;
+    state.counters["Seitenfehler"] = double(fehler) / double(state.iterations());
+}
+
+// Three saves after each read of the file, as a teacher saves after opening it: the
+// first save writes over the file as read, the others over the file as written. The
+// time is that of the three saves, the page faults are per save.
+void BM_SchreibenNachDemLesen(benchmark::State& state)
+{
+    constexpr int Speicherungen = 3;
+    const int prozent = int(state.range(0));
+    Fuellen(prozent);
+    if (!DatenbankSchreiben(Pfad(prozent)))
+        Abbrechen("Schreiben fehlgeschlagen");
+    const int64_t n = Datensaetze();
+    int64_t fehler = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        if (!DatenbankLesen(Pfad(prozent)))
+            Abbrechen("Lesen fehlgeschlagen");
+        if (Datensaetze() != n)
+            Abbrechen("nicht alles gelesen");
+        state.ResumeTiming();
+        const int64_t vorher = Seitenfehler();
+        for (int i = 0; i < Speicherungen; ++i)
+            if (!DatenbankSchreiben(Pfad(prozent)))
+                Abbrechen("Schreiben fehlgeschlagen");
+        fehler += Seitenfehler() - vorher;
+    }
+    state.counters["MB"] = double(QFile(Pfad(prozent)).size()) / 1e6;
+    state.counters["Seitenfehler"] = double(fehler) / double(state.iterations() * Speicherungen);
 }
 
 void BM_Lesen(benchmark::State& state)
@@ -285,6 +321,7 @@ void BM_GrundlinieSchreiben(benchmark::State& state)
 }
 
 BENCHMARK(BM_Schreiben)->Arg(25)->Arg(50)->Arg(100)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
+BENCHMARK(BM_SchreibenNachDemLesen)->Arg(25)->Arg(50)->Arg(100)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Lesen)->Arg(25)->Arg(50)->Arg(100)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
 BENCHMARK(BM_Grundlinie)->Arg(25)->Arg(50)->Arg(100)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
 BENCHMARK(BM_GrundlinieTexte)->Arg(25)->Arg(50)->Arg(100)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);

@@ -11,6 +11,8 @@
 // filled page; the box is set to a small class or subject before, outside the measured
 // time. Start is the start procedure to the main window shown (on tab 1 with 5a
 // Mathematik), against the bare read of the same file and a start without a database.
+// File > Save gives the minor page faults of one save ("Seitenfehler"), also for the
+// three saves after the file was opened again.
 //
 //   bench_reiter [--benchmark_filter=...]   (pin to one core with taskset -c 0)
 //   bench_reiter --nur-erzeugen DIR          (only writes the databases into DIR)
@@ -23,8 +25,10 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <sys/stat.h>
 
 #include "Fensterbenchmark.h"
+#include "Seitenfehler.h"
 
 #include "gradebook/DatenbankLesen.h"
 #include "gradebook/DatenbankParameter.h"
@@ -406,19 +410,78 @@ BENCHMARK(BM_Reiter4_5a)->Apply(Argumente);
 
 // ---- File > Save ----
 
-void BM_DateiSpeichern(benchmark::State& state)
+// A copy of the database at `prozent`, to be written over.
+QString Kopie(int prozent)
 {
-    const QString quelle = Pfad(int(state.range(0)));
     const QString kopie = ordner + QStringLiteral("/gespeichert.txt");
     QFile::remove(kopie);
-    QFile::copy(quelle, kopie);
+    if (!QFile::copy(Pfad(prozent), kopie))
+        Abbrechen("Kopieren fehlgeschlagen");
+    return kopie;
+}
+
+void BM_DateiSpeichern(benchmark::State& state)
+{
+    const QString kopie = Kopie(int(state.range(0)));
     frmMain& f = Fenster(kopie, 0);
+    MeldungenVerbieten();
+    const int64_t vorher = Seitenfehler();
     for (auto _ : state)
         f.mnuFileSave->trigger();
+    const int64_t fehler = Seitenfehler() - vorher;
+    MeldungenBeantworten();
     state.counters["MB"] = double(QFile(kopie).size()) / 1e6;
+    state.counters["Seitenfehler"] = double(fehler) / double(state.iterations());
     Schliessen();
 }
 BENCHMARK(BM_DateiSpeichern)->Apply(Argumente);
+
+// The file's inode and time of change: a save replaces the file by a new one, so a save
+// that did not write leaves both as they were.
+std::pair<ino_t, int64_t> Dateistempel(const QString& pfad)
+{
+    struct stat st{};
+    if (stat(QFile::encodeName(pfad).constData(), &st) != 0)
+        Abbrechen("Datei fehlt");
+    return {st.st_ino, int64_t(st.st_mtim.tv_sec) * 1'000'000'000 + st.st_mtim.tv_nsec};
+}
+
+// The file opened again as File > Open opens it, outside the measured time, then saved
+// three times: the first save writes over the file as read, the others over the file as
+// written. The time is that of the three saves, the page faults are per save.
+void BM_DateiSpeichernNachDemOeffnen(benchmark::State& state)
+{
+    constexpr int Speicherungen = 3;
+    const QString kopie = Kopie(int(state.range(0)));
+    frmMain& f = Fenster(kopie, 0);
+    MeldungenVerbieten();
+    int64_t fehler = 0;
+    std::pair<ino_t, int64_t> gelesen{};
+    bool erste = true;
+    for (auto _ : state) {
+        state.PauseTiming();
+        if (!erste && Dateistempel(kopie) == gelesen)
+            Abbrechen("nicht gespeichert");
+        if (!DatenbankLesen(kopie))
+            Abbrechen("Lesen fehlgeschlagen");
+        AnsichtAktualisieren();
+        QApplication::processEvents();
+        gelesen = Dateistempel(kopie);
+        erste = false;
+        state.ResumeTiming();
+        const int64_t vorher = Seitenfehler();
+        for (int i = 0; i < Speicherungen; ++i)
+            f.mnuFileSave->trigger();
+        fehler += Seitenfehler() - vorher;
+    }
+    if (Dateistempel(kopie) == gelesen)
+        Abbrechen("nicht gespeichert");
+    MeldungenBeantworten();
+    state.counters["MB"] = double(QFile(kopie).size()) / 1e6;
+    state.counters["Seitenfehler"] = double(fehler) / double(state.iterations() * Speicherungen);
+    Schliessen();
+}
+BENCHMARK(BM_DateiSpeichernNachDemOeffnen)->Apply(Argumente);
 
 // ---- Start ----
 
