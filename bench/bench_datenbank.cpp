@@ -198,13 +198,16 @@ void BM_Lesen(benchmark::State& state)
     if (!DatenbankSchreiben(Pfad(prozent)))
         Abbrechen("Schreiben fehlgeschlagen");
     const int64_t n = Datensaetze();
+    const int64_t vorher = Seitenfehler();
     for (auto _ : state)
         if (!DatenbankLesen(Pfad(prozent)))
             Abbrechen("Lesen fehlgeschlagen");
+    const int64_t fehler = Seitenfehler() - vorher;
     if (Datensaetze() != n)
         Abbrechen("nicht alles gelesen");
     state.SetComplexityN(n);
     state.counters["MB"] = double(QFile(Pfad(prozent)).size()) / 1e6;
+    state.counters["Seitenfehler"] = double(fehler) / double(state.iterations());
     state.counters["SpitzeMB"] = LeseSpitzeMB(Pfad(prozent));
 }
 
