@@ -8,10 +8,12 @@
 #include "gradebook/Fehlerlog.h"
 #include "gradebook/Fensterdienste.h"
 #include "platform/Aufbewahrung.h"
+#include "platform/Codec1252.h"
 #include "platform/Dateistaende.h"
 #include "platform/Einstellungen.h"
 #include "platform/Meldung.h"
 #include "platform/Textdatei.h"
+#include "platform/Ueberschreiben.h"
 #include "platform/Zeilenleser.h"
 
 namespace {
@@ -164,9 +166,8 @@ bool Einlesen(const QString& Datei, bool Hinzufuegen, bool& Ganz)
 {
     struct {
         Dateistand stand;
-        QByteArray bytes;
+        Pruefsumme summe;
         bool ganz = false;
-        bool bytesGanz = false;
     } Gelesenes;
     if (Hinzufuegen) {
         FormulierungenGeaendert = true;
@@ -175,9 +176,9 @@ bool Einlesen(const QString& Datei, bool Hinzufuegen, bool& Ganz)
         AnzahlLernbereiche = 0;
     }
     const int16_t Vorher = AnzahlLernbereiche;
-    // What was kept of the file's last read goes before it is read again.
+    // What was remembered of the library's last file goes before a file is read in its place.
     if (!Hinzufuegen)
-        DateistandVergessen(Datei);
+        DateistandVergessen(GemerkteDatei::Formulierungen);
 
     // Line by line, so that a huge or foreign file ends the read at its first faulty line.
     int Versuch = 0;
@@ -186,11 +187,10 @@ bool Einlesen(const QString& Datei, bool Hinzufuegen, bool& Ganz)
         AnzahlLernbereiche = Vorher;
         Lernbereiche[Vorher + 1].Anzahl = 0;
         if (!Hinzufuegen)
-            Leser.Mitschreiben(MaxGemerkteBytes);
+            Leser.Pruefsummieren();
         const bool Ok = AusLeserEinlesen(Datei, Leser, ++Versuch >= Leseversuche, Ganz);
         Gelesenes.ganz = Leser.GanzGelesen();
-        Gelesenes.bytesGanz = Leser.MitschriftGanz();
-        Gelesenes.bytes = Leser.Mitschrift();
+        Gelesenes.summe = Leser.Summe();
         Gelesenes.stand = Leser.Stand();
         // Nothing of a file that kept changing is taken.
         if (Leser.Veraendert())
@@ -203,9 +203,7 @@ bool Einlesen(const QString& Datei, bool Hinzufuegen, bool& Ganz)
     }
     // What the library's own file held, for the check before it is written over.
     if (!Hinzufuegen && Gelesen && Gelesenes.ganz)
-        DateistandMerken(Datei, Gelesenes.stand, Gelesenes.bytes, Gelesenes.bytesGanz);
-    else if (!Hinzufuegen)
-        DateistandVergessen(Datei);
+        DateistandMerken(GemerkteDatei::Formulierungen, Datei, Gelesenes.stand, Gelesenes.summe);
     return Gelesen;
 }
 }
@@ -225,6 +223,51 @@ bool FormulierungenLesen(const QString& Datei, bool Hinzufuegen)
     return gelesen;
 }
 
+namespace {
+// A text the writer must make one line of (see EinzeiligMachen).
+bool NichtEinzeilig(QStringView Text)
+{
+    for (const QChar c : Text)
+        if (c == QLatin1Char('\r') || c == QLatin1Char('\n') || WirdLeerzeichen(c.unicode()))
+            return true;
+    return false;
+}
+
+// The file's bytes, each line in Windows-1252 with CR LF, written straight into one buffer:
+// a full library is twenty thousand lines, and a string of its own for each would cost
+// the save more than the writing.
+QByteArray Bibliotheksbytes()
+{
+    qsizetype Groesse = Kopfzeile.size() + 2;
+    for (int i = 1; i <= AnzahlLernbereiche; ++i) {
+        Groesse += Lernbereiche[i].Name.size() + 4;
+        for (int k = 1; k <= Lernbereiche[i].Anzahl; ++k)
+            Groesse += Lernbereiche[i].Floskel[k].size() + 2;
+    }
+    QByteArray Bytes;
+    Bytes.reserve(Groesse);
+    const auto Zeile = [&Bytes](char Vorn, const QString& Text, char Hinten) {
+        if (Vorn)
+            Bytes.append(Vorn);
+        if (NichtEinzeilig(Text))
+            Windows1252Anhaengen(Bytes, EinzeiligMachen(Text));
+        else
+            Windows1252Anhaengen(Bytes, Text);
+        if (Hinten)
+            Bytes.append(Hinten);
+        Bytes.append("\r\n", 2);
+    };
+    Zeile(0, Kopfzeile, 0);
+    for (int i = 1; i <= AnzahlLernbereiche; ++i) {
+        const LernbereichSatz& Bereich = Lernbereiche[i];
+        Zeile('[', Bereich.Name, ']');
+        for (int k = 1; k <= Bereich.Anzahl; ++k)
+            Zeile(0, Bereich.Floskel[k], 0);
+    }
+    return Bytes;
+}
+}
+
 bool FormulierungenSpeichern(const QString& Datei)
 {
     Dienste().EingabeAbschliessen();
@@ -240,28 +283,15 @@ bool FormulierungenSpeichern(const QString& Datei)
         return false;
     }
 
-    QString Aufbewahrt;
-    Bewahrgrund Grund;
-    const Aufbewahrung Ergebnis = VorDemUeberschreibenBewahren(Datei, Aufbewahrt, Grund);
-    if (Ergebnis != Aufbewahrung::Bewahrt) {
+    const Ueberschreibung U = GemerkteDateiSchreiben(GemerkteDatei::Formulierungen, Datei, Bibliotheksbytes());
+    if (U.ergebnis == Ueberschreibung::Ergebnis::NichtAufbewahrt) {
         MsgBox(NichtAufbewahrtMeldung(
-                   QStringLiteral("Die Beurteilungsformulierungen wurden nicht gespeichert!"), Datei, Aufbewahrt, Ergebnis,
-                   QStringLiteral("Bitte speichern Sie die Beurteilungsformulierungen unter einem anderen Namen."), Grund),
+                   QStringLiteral("Die Beurteilungsformulierungen wurden nicht gespeichert!"), Datei, U.kopie, U.bewahrt,
+                   QStringLiteral("Bitte speichern Sie die Beurteilungsformulierungen unter einem anderen Namen."), U.grund),
                Knoepfe::OK, QStringLiteral("Warnung:"));
         return false;
     }
-
-    QStringList Zeilen;
-    Zeilen << Kopfzeile;
-    for (int i = 1; i <= AnzahlLernbereiche; ++i) {
-        const LernbereichSatz& Bereich = Lernbereiche[i];
-        Zeilen << QLatin1Char('[') + EinzeiligMachen(Bereich.Name) + QLatin1Char(']');
-        for (int k = 1; k <= Bereich.Anzahl; ++k)
-            Zeilen << EinzeiligMachen(Bereich.Floskel[k]);
-    }
-
-    const QByteArray Bytes = TextdateiBytes(Zeilen);
-    if (!DateiSchreibenErsetzen(Datei, Bytes)) {
+    if (U.ergebnis != Ueberschreibung::Ergebnis::Geschrieben) {
         MsgBox(QStringLiteral("Die Beurteilungsformulierungen konnten nicht als ") + Datei
                    + QStringLiteral(" gespeichert werden!") + CrLf
                    + QStringLiteral("Möglicherweise ist die Datei schreibgeschützt, der Ordner nicht vorhanden "
@@ -275,10 +305,8 @@ bool FormulierungenSpeichern(const QString& Datei)
 
     SaveSetting(QStringLiteral("Formulierungen"), Datei);
     FormulierungenGeaendert = false;
-    UnvollstaendigeDateiVergessen(Datei);
-    GeschriebenMerken(Datei, Bytes);
-    if (!Aufbewahrt.isEmpty())
-        FehlerMelden(AufbewahrtMeldung(DateiText(Datei), Aufbewahrt, Grund));
+    if (!U.kopie.isEmpty())
+        FehlerMelden(AufbewahrtMeldung(DateiText(Datei), Datei, U.kopie, U.grund));
     return true;
 }
 

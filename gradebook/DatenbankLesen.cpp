@@ -729,16 +729,16 @@ bool KannDatenbankSein(QByteArrayView anfang)
 // With merken, what was read is remembered for the check before the file is written over.
 const QString* DatenbanktextLesen(const QString& Datei, QString& text, bool merken = false)
 {
-    // What was kept of the file's last read goes before it is read again.
+    // What was remembered of the database open before goes before a file is read in its place.
     if (merken)
-        DateistandVergessen(Datei);
+        DateistandVergessen(GemerkteDatei::Datenbank);
     QByteArray bytes;
     bool nurAnfang = false;
     Dateistand stand;
     if (!BytesLesen(Datei, bytes, Kopfbytes, KannDatenbankSein, nurAnfang, &stand))
         return nullptr;
     if (merken && !nurAnfang)
-        DateistandMerken(Datei, stand, bytes);
+        DateistandMerken(GemerkteDatei::Datenbank, Datei, stand, PruefsummeVon(bytes));
     text = Windows1252Dekodieren(bytes);
     return &text;
 }

@@ -7,10 +7,10 @@
 #include "gradebook/Fensterdienste.h"
 #include "platform/Aufbewahrung.h"
 #include "platform/Codec1252.h"
-#include "platform/Dateistaende.h"
 #include "platform/Einstellungen.h"
 #include "platform/Meldung.h"
 #include "platform/Textdatei.h"
+#include "platform/Ueberschreiben.h"
 #include "platform/Zahlen.h"
 
 namespace {
@@ -206,19 +206,16 @@ bool Schreiben(const QString& Datei, bool version30)
     // A file that was not read whole holds what the tables lack (the parameters of a
     // damaged [Parameter] section, say), and one that another program changed since it
     // was read holds what that program wrote: either is kept beside before it is written over.
-    QString aufbewahrt;
-    Bewahrgrund grund;
-    const Aufbewahrung ergebnis = VorDemUeberschreibenBewahren(Datei, aufbewahrt, grund);
-    if (ergebnis != Aufbewahrung::Bewahrt) {
-        MsgBox(NichtAufbewahrtMeldung(QStringLiteral("Die Notendatenbank wurde nicht gespeichert!"), Datei, aufbewahrt,
-                                      ergebnis,
+    const Ueberschreibung u = GemerkteDateiSchreiben(GemerkteDatei::Datenbank, Datei, DatenbankBytes(version30));
+    if (u.ergebnis == Ueberschreibung::Ergebnis::NichtAufbewahrt) {
+        MsgBox(NichtAufbewahrtMeldung(QStringLiteral("Die Notendatenbank wurde nicht gespeichert!"), Datei, u.kopie,
+                                      u.bewahrt,
                                       QStringLiteral("Bitte speichern Sie die Notendatenbank unter einem anderen Namen."),
-                                      grund),
+                                      u.grund),
                Knoepfe::OK, QStringLiteral("Warnung:"));
         return false;
     }
-    const QByteArray bytes = DatenbankBytes(version30);
-    if (!DateiSchreibenErsetzen(Datei, bytes)) {
+    if (u.ergebnis != Ueberschreibung::Ergebnis::Geschrieben) {
         // The old file is untouched; AutoDatei, DatenGeaendert and the caption stay,
         // so that the data are not given up as saved.
         MsgBox(SchreibfehlerText(Datei), Knoepfe::OK, QStringLiteral("Warnung:"));
@@ -227,10 +224,8 @@ bool Schreiben(const QString& Datei, bool version30)
     SaveSetting(QStringLiteral("AutoDatei"), Datei);
     DatenGeaendert = false;
     HauptfensterTitelSetzen();
-    UnvollstaendigeDateiVergessen(Datei);
-    GeschriebenMerken(Datei, bytes);
-    if (!aufbewahrt.isEmpty())
-        FehlerMelden(AufbewahrtMeldung(QStringLiteral("Die Notendatenbank ") + Datei, aufbewahrt, grund));
+    if (!u.kopie.isEmpty())
+        FehlerMelden(AufbewahrtMeldung(QStringLiteral("Die Notendatenbank ") + Datei, Datei, u.kopie, u.grund));
     return true;
 }
 

@@ -10,6 +10,7 @@
 #include "platform/Meldung.h"
 #include "platform/Programmordner.h"
 #include "platform/Textdatei.h"
+#include "platform/Ueberschreiben.h"
 #include "platform/Zahlen.h"
 
 #include <QStringList>
@@ -241,7 +242,7 @@ void ParameterDateiLesen()
         return;
     }
     gesperrteDatei().clear();
-    DateistandMerken(pfad, stand, bytes);
+    DateistandMerken(GemerkteDatei::Parameterdatei, pfad, stand, PruefsummeVon(bytes));
 
     // Every section line is followed by its column-header line, whatever it holds. A line
     // with no place in the tables (a foreign section, data before the first section, a row
@@ -285,18 +286,6 @@ ParameterDateiErgebnis ParameterDateiSchreiben()
     if (pfad == gesperrteDatei())
         return ParameterDateiErgebnis::Verweigert;
 
-    // A file read in part holds what the tables lack, one changed by another program
-    // what that program wrote; it goes beside before it is replaced.
-    QString kopie;
-    Bewahrgrund grund;
-    const Aufbewahrung bewahrt = VorDemUeberschreibenBewahren(pfad, kopie, grund);
-    if (bewahrt != Aufbewahrung::Bewahrt) {
-        MsgBox(NichtAufbewahrtMeldung(QStringLiteral("Die Parameter-Datei LEISTUNGSKONTOR.INI wurde nicht gespeichert!"),
-                                      pfad, kopie, bewahrt, Rat, grund),
-               Knoepfe::OK, QStringLiteral("Warnung:"));
-        return ParameterDateiErgebnis::Fehlgeschlagen;
-    }
-
     QStringList zeilen{Kopfzeile, AbschnittEigene, KopfWertung};
     for (int r = 0; r < 5; ++r)
         zeilen << zahlenZeile(Stufen[r], EigeneVerteilung[r]);
@@ -312,14 +301,20 @@ ParameterDateiErgebnis ParameterDateiSchreiben()
         zeilen << QString::number(k) + QLatin1Char('\t') + einzeilig(Parameter.Probenbezeichnung[k])
                       + QLatin1Char('\t') + einzeilig(Parameter.ExtemporalenBezeichnung[k]);
 
-    const QByteArray bytes = TextdateiBytes(zeilen);
-    if (!DateiSchreibenErsetzen(pfad, bytes)) {
+    // A file read in part holds what the tables lack, one changed by another program
+    // what that program wrote; it goes beside before it is replaced.
+    const Ueberschreibung u = GemerkteDateiSchreiben(GemerkteDatei::Parameterdatei, pfad, TextdateiBytes(zeilen));
+    if (u.ergebnis == Ueberschreibung::Ergebnis::NichtAufbewahrt) {
+        MsgBox(NichtAufbewahrtMeldung(QStringLiteral("Die Parameter-Datei LEISTUNGSKONTOR.INI wurde nicht gespeichert!"),
+                                      pfad, u.kopie, u.bewahrt, Rat, u.grund),
+               Knoepfe::OK, QStringLiteral("Warnung:"));
+        return ParameterDateiErgebnis::Fehlgeschlagen;
+    }
+    if (u.ergebnis != Ueberschreibung::Ergebnis::Geschrieben) {
         MsgBox(QStringLiteral("Die Parameter-Datei LEISTUNGSKONTOR.INI konnte nicht gespeichert werden!"));
         return ParameterDateiErgebnis::Fehlgeschlagen;
     }
-    UnvollstaendigeDateiVergessen(pfad);
-    GeschriebenMerken(pfad, bytes);
-    if (!kopie.isEmpty())
-        FehlerMelden(AufbewahrtMeldung(QStringLiteral("Die Parameter-Datei ") + pfad, kopie, grund));
+    if (!u.kopie.isEmpty())
+        FehlerMelden(AufbewahrtMeldung(QStringLiteral("Die Parameter-Datei ") + pfad, pfad, u.kopie, u.grund));
     return ParameterDateiErgebnis::Geschrieben;
 }

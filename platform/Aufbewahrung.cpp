@@ -94,13 +94,17 @@ QString AufbewahrungsFehler(const QString& Datei, const QString& Kopie, Aufbewah
         + QStringLiteral(" gesichert werden");
 }
 
-QString AufbewahrtMeldung(const QString& Beschreibung, const QString& Kopie, Bewahrgrund Grund)
+QString AufbewahrtMeldung(const QString& Beschreibung, const QString& Datei, const QString& Kopie, Bewahrgrund Grund)
 {
-    const QString warum = Grund == Bewahrgrund::Geaendert
-        ? QStringLiteral(" wurde seit dem letzten Öffnen oder Speichern außerhalb des Programms geändert!")
-        : QStringLiteral(" war nicht vollständig eingelesen worden!");
-    return Beschreibung + warum + QStringLiteral("\r\nIhr bisheriger Inhalt wurde vor dem Speichern unverändert in ")
-        + Kopie + QStringLiteral(" aufbewahrt.");
+    if (Grund == Bewahrgrund::Unvollstaendig)
+        return Beschreibung + QStringLiteral(" war nicht vollständig eingelesen worden!\r\nIhr bisheriger Inhalt wurde "
+                                             "vor dem Speichern unverändert in ")
+            + Kopie + QStringLiteral(" aufbewahrt.");
+    // Whose version is where: the copy holds the other program's, the file what was saved here.
+    return Beschreibung + QStringLiteral(" wurde seit dem letzten Öffnen oder Speichern außerhalb des Programms geändert!")
+        + QStringLiteral("\r\nDie Fassung des anderen Programms wurde unverändert in ") + Kopie
+        + QStringLiteral(" aufbewahrt.\r\nDie Datei ") + Datei
+        + QStringLiteral(" enthält jetzt die soeben gespeicherte Fassung.");
 }
 
 QString NichtAufbewahrtMeldung(const QString& Titel, const QString& Datei, const QString& Kopie,

@@ -28,9 +28,9 @@ enum class Bewahrgrund {
     Geaendert       // another program changed it since the program read or wrote it
 };
 
-// The messages of a save over a file kept beside. Beschreibung names the file ("Die
+// The messages of a save over a file kept beside. Beschreibung names the file Datei ("Die
 // Notendatenbank X"); Titel says what was not done, Rat what the user can do.
-QString AufbewahrtMeldung(const QString& Beschreibung, const QString& Kopie,
+QString AufbewahrtMeldung(const QString& Beschreibung, const QString& Datei, const QString& Kopie,
                           Bewahrgrund Grund = Bewahrgrund::Unvollstaendig);
 QString NichtAufbewahrtMeldung(const QString& Titel, const QString& Datei, const QString& Kopie,
                                Aufbewahrung Ergebnis, const QString& Rat,

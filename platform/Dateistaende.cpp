@@ -1,20 +1,22 @@
 #include "platform/Dateistaende.h"
 
 #include <QFileInfo>
-#include <QHash>
+
+#include <array>
 
 #include "platform/Textdatei.h"
 
 namespace {
 struct Gemerkt {
+    QString schluessel; // the absolute path; empty: nothing remembered
     Dateistand stand;
-    QByteArray bytes;
-    bool bytesBekannt = false;
+    bool verlaesslich = false;
+    Pruefsumme summe;
 };
 
-QHash<QString, Gemerkt>& Staende()
+std::array<Gemerkt, 3>& Staende()
 {
-    static QHash<QString, Gemerkt> staende;
+    static std::array<Gemerkt, 3> staende;
     return staende;
 }
 
@@ -22,42 +24,69 @@ QString Schluessel(const QString& Datei)
 {
     return QFileInfo(Datei).absoluteFilePath();
 }
+
+Gemerkt* Finden(const QString& Datei)
+{
+    const QString schluessel = Schluessel(Datei);
+    for (Gemerkt& g : Staende())
+        if (!g.schluessel.isEmpty() && g.schluessel == schluessel)
+            return &g;
+    return nullptr;
 }
 
-void DateistandMerken(const QString& Datei, const Dateistand& stand, const QByteArray& bytes, bool bytesBekannt)
+bool NichtsGemerkt()
 {
-    Gemerkt& g = Staende()[Schluessel(Datei)];
+    for (const Gemerkt& g : Staende())
+        if (!g.schluessel.isEmpty())
+            return false;
+    return true;
+}
+}
+
+void DateistandMerken(GemerkteDatei art, const QString& Datei, const Dateistand& stand, const Pruefsumme& summe,
+                      bool verlaesslich)
+{
+    Gemerkt& g = Staende()[size_t(art)];
+    g.schluessel = Schluessel(Datei);
     g.stand = stand;
-    g.bytesBekannt = bytesBekannt && bytes.size() <= MaxGemerkteBytes;
-    g.bytes = g.bytesBekannt ? bytes : QByteArray();
+    g.verlaesslich = verlaesslich && Verlaesslich(stand);
+    g.summe = summe;
+    // One file known under two kinds (the library saved over the database, say) is the newer one's.
+    for (Gemerkt& andere : Staende())
+        if (&andere != &g && andere.schluessel == g.schluessel)
+            andere = Gemerkt {};
 }
 
-void GeschriebenMerken(const QString& Datei, const QByteArray& bytes)
+void DateistandVergessen(GemerkteDatei art)
 {
-    Dateistand stand;
-    if (DateistandLesen(Datei, stand))
-        DateistandMerken(Datei, stand, bytes);
-    else
-        DateistandVergessen(Datei);
+    Staende()[size_t(art)] = Gemerkt {};
 }
 
 void DateistandVergessen(const QString& Datei)
 {
-    if (!Staende().isEmpty())
-        Staende().remove(Schluessel(Datei));
+    if (NichtsGemerkt())
+        return;
+    while (Gemerkt* g = Finden(Datei))
+        *g = Gemerkt {};
 }
 
 bool AusserhalbGeaendert(const QString& Datei)
 {
-    const auto it = Staende().find(Schluessel(Datei));
-    if (it == Staende().end())
+    if (NichtsGemerkt())
+        return false;
+    Gemerkt* g = Finden(Datei);
+    if (!g)
         return false;
     Dateistand jetzt;
-    if (!DateistandLesen(Datei, jetzt) || jetzt == it->stand)
+    if (!DateistandLesen(Datei, jetzt))
         return false;
+    if (jetzt == g->stand && g->verlaesslich)
+        return false;
+    Pruefsumme summe;
     Dateistand gelesen;
-    if (!it->bytesBekannt || jetzt.groesse != it->bytes.size() || !DateiHaeltBytes(Datei, it->bytes, gelesen))
+    if (jetzt.groesse != g->stand.groesse || !DateiPruefsumme(Datei, summe, gelesen) || summe != g->summe)
         return true;
-    it->stand = gelesen;
+    g->stand = gelesen;
+    g->verlaesslich = Verlaesslich(gelesen);
     return false;
 }

@@ -3,26 +3,29 @@
 // (the database, the phrase library, the parameter file). Another program may change
 // such a file meanwhile: a sync tool, an editor, the program started a second time. A
 // save must not write over what that program wrote without keeping it.
-#include <QByteArray>
+//
+// Of each kind, only the file open now is remembered, as its state and a checksum of its
+// bytes: what the program may still write over without a question, in a few bytes.
 #include <QString>
 
+#include "platform/Pruefsumme.h"
 #include "platform/RegulaereDatei.h"
 
-// Bytes are remembered up to this size; of a larger file (far beyond any the program
-// writes) only the state is, and any change of it counts as a change of the file.
-constexpr qsizetype MaxGemerkteBytes = qsizetype(64) << 20;
+enum class GemerkteDatei { Datenbank, Formulierungen, Parameterdatei };
 
-// After a read of the whole file: its state at the read and the bytes read, or only the
-// state where the reader did not keep the bytes (bytesBekannt false).
-void DateistandMerken(const QString& Datei, const Dateistand& stand, const QByteArray& bytes,
-                      bool bytesBekannt = true);
-// After the program wrote bytes there itself.
-void GeschriebenMerken(const QString& Datei, const QByteArray& bytes);
-// Nothing known of the file any more (it could not be read, say).
+// After a read of the whole file, or the program's own write: the file's state then, and
+// the checksum of the bytes read or written. Replaces what was remembered of that kind.
+// With verlaesslich false the state alone never counts: the bytes are compared at the save.
+void DateistandMerken(GemerkteDatei art, const QString& Datei, const Dateistand& stand, const Pruefsumme& summe,
+                      bool verlaesslich = true);
+// Nothing known of that kind any more (before it is read again, say).
+void DateistandVergessen(GemerkteDatei art);
+// Nothing known of the file any more (the user agreed to replace it).
 void DateistandVergessen(const QString& Datei);
 
 // True when the file at Datei is no longer what the program last read or wrote there:
-// its state changed, and its bytes differ from those. Only its times changed (touched,
-// attributes set by a backup tool): false, and the new state is taken. A file the
-// program knows nothing of, or that is gone: false.
+// its bytes differ from those. A state that did not change says so where the file system's
+// times can tell (Verlaesslich); else the file's bytes are compared with the checksum. Only
+// its times changed (touched, attributes set by a backup tool): false, and the new state
+// is taken. A file the program knows nothing of, or that is gone: false.
 bool AusserhalbGeaendert(const QString& Datei);

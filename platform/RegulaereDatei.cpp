@@ -29,6 +29,29 @@ void LesehakenSetzen(std::function<void(const QString& pfad, Lesestelle stelle)>
     Lesehaken() = std::move(haken);
 }
 
+namespace {
+// The step of the file system's times, as the times themselves show it: both on whole
+// even seconds (FAT), whole seconds, or whole hundredths (exFAT); 0 for fine times.
+long long Zeitschritt(const Dateistand& s)
+{
+    const auto ganz = [&](long long einheit) { return s.geaendert % einheit == 0 && s.status % einheit == 0; };
+    if (ganz(2'000'000'000LL))
+        return 2'000'000'000LL;
+    if (ganz(1'000'000'000LL))
+        return 1'000'000'000LL;
+    if (ganz(10'000'000LL))
+        return 10'000'000LL;
+    return 0;
+}
+}
+
+bool Verlaesslich(const Dateistand& stand)
+{
+    // Two steps: a change is stamped from a clock that may lag the program's by a moment.
+    const long long schritt = 2 * Zeitschritt(stand);
+    return schritt == 0 || (stand.geaendert <= stand.gesehen - schritt && stand.status <= stand.gesehen - schritt);
+}
+
 #ifdef Q_OS_UNIX
 #include <QFile>
 
@@ -52,15 +75,31 @@ long long Nanosekunden(const timespec& t)
 // time zone, a laptop whose clock is behind) and is no sign of a write in progress.
 constexpr long long VorlaufNs = 10'000'000'000LL;
 
-Dateistand StandAus(const struct stat& s)
+bool ganzeSekunden = false;
+
+long long Zeitpunkt(const timespec& t)
+{
+    const long long ns = Nanosekunden(t);
+    return ganzeSekunden ? ns - ((ns % 1'000'000'000LL) + 1'000'000'000LL) % 1'000'000'000LL : ns;
+}
+
+Dateistand StandAus(const struct stat& s, long long gesehen = 0)
 {
     Dateistand d;
     d.geraet = quint64(s.st_dev);
     d.knoten = quint64(s.st_ino);
     d.groesse = qint64(s.st_size);
-    d.geaendert = Nanosekunden(s.st_mtim);
-    d.status = Nanosekunden(s.st_ctim);
+    d.geaendert = Zeitpunkt(s.st_mtim);
+    d.status = Zeitpunkt(s.st_ctim);
+    d.gesehen = gesehen;
     return d;
+}
+
+long long Uhr()
+{
+    timespec uhr {};
+    ::clock_gettime(CLOCK_REALTIME, &uhr);
+    return Nanosekunden(uhr);
 }
 
 // The same file in the same state: a write or a cut changes the size or the times, a
@@ -71,18 +110,34 @@ bool GleicherStand(const struct stat& a, const struct stat& b)
 }
 }
 
+void GanzeSekundenVortaeuschen(bool an)
+{
+    ganzeSekunden = an;
+}
+
 bool DateistandLesen(const QString& pfad, Dateistand& stand)
 {
+    const long long gesehen = Uhr();
     struct stat s;
     if (::stat(QFile::encodeName(pfad).constData(), &s) != 0 || !S_ISREG(s.st_mode))
         return false;
-    stand = StandAus(s);
+    stand = StandAus(s, gesehen);
+    return true;
+}
+
+bool DateistandLesen(int fd, Dateistand& stand)
+{
+    const long long gesehen = Uhr();
+    struct stat s;
+    if (::fstat(fd, &s) != 0 || !S_ISREG(s.st_mode))
+        return false;
+    stand = StandAus(s, gesehen);
     return true;
 }
 
 Dateistand RegulaereDatei::Stand() const
 {
-    return fd_ >= 0 ? StandAus(stand_) : Dateistand {};
+    return fd_ >= 0 ? StandAus(stand_, gesehen_) : Dateistand {};
 }
 
 RegulaereDatei::RegulaereDatei(const QString& pfad, Art art) : pfad_(pfad)
@@ -91,6 +146,7 @@ RegulaereDatei::RegulaereDatei(const QString& pfad, Art art) : pfad_(pfad)
     // nothing, so it may stay set.
     const int flags = (art == Art::Anhaengen ? O_WRONLY | O_APPEND | O_CREAT : O_RDONLY) | O_NONBLOCK | O_CLOEXEC;
     const QByteArray name = QFile::encodeName(pfad);
+    gesehen_ = Uhr();
     do
         fd_ = ::open(name.constData(), flags, 0666);
     while (fd_ < 0 && errno == EINTR);
@@ -162,11 +218,10 @@ bool RegulaereDatei::Unveraendert(qint64 gelesen)
     // wait for the rest of the quiet time and look again, at the path too, where a new file
     // may have taken its place. Each time counts alone: a copy that keeps an mtime far ahead
     // may have been written just now.
-    timespec uhr {};
-    ::clock_gettime(CLOCK_REALTIME, &uhr);
+    const long long uhr = Uhr();
     long long warten = 0;
     for (const long long zeit : {Nanosekunden(stand_.st_mtim), Nanosekunden(stand_.st_ctim)}) {
-        const long long seither = Nanosekunden(uhr) - zeit;
+        const long long seither = uhr - zeit;
         if (seither < RuhezeitNs && seither >= -VorlaufNs)
             warten = std::max(warten, seither < 0 ? RuhezeitNs : RuhezeitNs - seither);
     }
@@ -202,8 +257,13 @@ Dateistand StandAus(const QFileInfo& info)
     d.groesse = info.size();
     d.geaendert = info.lastModified().toMSecsSinceEpoch() * 1'000'000LL;
     d.status = info.metadataChangeTime().toMSecsSinceEpoch() * 1'000'000LL;
+    d.gesehen = QDateTime::currentMSecsSinceEpoch() * 1'000'000LL;
     return d;
 }
+}
+
+void GanzeSekundenVortaeuschen(bool)
+{
 }
 
 bool DateistandLesen(const QString& pfad, Dateistand& stand)
@@ -213,6 +273,12 @@ bool DateistandLesen(const QString& pfad, Dateistand& stand)
         return false;
     stand = StandAus(info);
     return true;
+}
+
+// Not told here: the writer then compares the bytes at the next save.
+bool DateistandLesen(int, Dateistand&)
+{
+    return false;
 }
 
 Dateistand RegulaereDatei::Stand() const

@@ -14,18 +14,39 @@
 #endif
 
 // A file's state as the file system tells it: which file it is, its size and its times.
-// Two equal states: nothing was written to the file or put in its place in between.
+// Two equal states: nothing was written to the file or put in its place in between, as far
+// as the file system's times can tell (see Verlaesslich).
 struct Dateistand {
     quint64 geraet = 0;
     quint64 knoten = 0;
     qint64 groesse = -1;
     qint64 geaendert = 0; // mtime, ns
     qint64 status = 0;    // ctime, ns: a sync tool may set the old mtime again
-    bool operator==(const Dateistand&) const = default;
+    // The clock (ns) just before the state was taken: no part of the file's state, and
+    // left out when two states are compared.
+    qint64 gesehen = 0;
+    bool operator==(const Dateistand& b) const
+    {
+        return geraet == b.geraet && knoten == b.knoten && groesse == b.groesse && geaendert == b.geaendert
+            && status == b.status;
+    }
 };
 
 // The state of the regular file at the path now; false when there is none.
 bool DateistandLesen(const QString& pfad, Dateistand& stand);
+// The same of a file open at the descriptor (the new file a writer has not put in place yet).
+bool DateistandLesen(int fd, Dateistand& stand);
+
+// Whether any later change of the file must change its state. A file system whose times
+// are coarse (whole seconds, as ext4 with small inodes, FAT's two seconds, exFAT's
+// hundredths) gives a change made within the same step as the file's last one the same
+// times: such a state says nothing until both its times lie two steps before the moment
+// it was taken (gesehen), and the file's bytes must be compared instead. Fine times tell
+// at once.
+bool Verlaesslich(const Dateistand& stand);
+
+// For tests: file times as a file system with whole-second times gives them.
+void GanzeSekundenVortaeuschen(bool an);
 
 class RegulaereDatei {
 public:
@@ -56,6 +77,7 @@ private:
 #ifdef Q_OS_UNIX
     int fd_ = -1;
     struct stat stand_ {}; // at the open
+    long long gesehen_ = 0; // the clock just before the open
 #else
     QFile datei_;
 #endif

@@ -9,6 +9,7 @@
 #include <QSaveFile>
 
 #include "platform/Codec1252.h"
+#include "platform/Pruefsumme.h"
 #include "platform/RegulaereDatei.h"
 
 #ifdef Q_OS_UNIX
@@ -53,7 +54,8 @@ bool AufPlatteGebracht(QFileDevice& datei)
 
 // The new file is written by schreiben into a temporary file beside the path, which
 // replaces the old one only once all of it is on the disk.
-bool ErsetzenMit(const QString& pfad, const std::function<bool(QFileDevice&)>& schreiben)
+bool ErsetzenMit(const QString& pfad, const std::function<bool(QFileDevice&)>& schreiben,
+                 const std::function<bool(const Dateistand&)>& vorDemEinsetzen = {})
 {
     // QSaveFile would replace a write-protected file; the program must refuse instead.
     if (Schreibgeschuetzt(pfad))
@@ -69,12 +71,23 @@ bool ErsetzenMit(const QString& pfad, const std::function<bool(QFileDevice&)>& s
         datei.cancelWriting();
         return false;
     }
+    if (vorDemEinsetzen) {
+        Dateistand neu;
+        if (!DateistandLesen(datei.handle(), neu))
+            neu = Dateistand {};
+        if (!vorDemEinsetzen(neu)) {
+            datei.cancelWriting();
+            return false;
+        }
+    }
     return datei.commit();
 }
 
-bool ErsetzenDurch(const QString& pfad, const QByteArray& bytes)
+bool ErsetzenDurch(const QString& pfad, const QByteArray& bytes,
+                   const std::function<bool(const Dateistand&)>& vorDemEinsetzen = {})
 {
-    return ErsetzenMit(pfad, [&](QFileDevice& datei) { return datei.write(bytes) == bytes.size(); });
+    return ErsetzenMit(
+        pfad, [&](QFileDevice& datei) { return datei.write(bytes) == bytes.size(); }, vorDemEinsetzen);
 }
 
 // A link at the place of a file of the program's own goes, so that it is not written through.
@@ -317,26 +330,27 @@ bool DateienGleich(const QString& a, const QString& b)
     return false;
 }
 
-bool DateiHaeltBytes(const QString& pfad, QByteArrayView bytes, Dateistand& stand)
+bool DateiPruefsumme(const QString& pfad, Pruefsumme& summe, Dateistand& stand)
 {
     RegulaereDatei datei(pfad, RegulaereDatei::Art::Lesen);
-    if (!datei.Offen() || datei.Groesse() != bytes.size())
+    if (!datei.Offen())
         return false;
-    QByteArray block(std::min<qint64>(Blockgroesse, bytes.size() + 1), Qt::Uninitialized);
+    QByteArray block(std::min<qint64>(Blockgroesse, datei.Groesse() + 1), Qt::Uninitialized);
+    Pruefsummenrechner rechner;
     qint64 anzahl = 0;
     for (;;) {
         const qint64 n = BlockLesen(datei, block.data(), block.size());
-        if (n < 0 || anzahl + n > bytes.size())
+        if (n < 0)
             return false;
         if (n == 0)
             break;
-        if (std::memcmp(block.constData(), bytes.constData() + anzahl, size_t(n)) != 0)
-            return false;
+        rechner.Hinzufuegen(QByteArrayView(block.constData(), n));
         anzahl += n;
     }
-    // Equal only when the file did not change while it was compared.
-    if (anzahl != bytes.size() || !datei.Unveraendert(anzahl))
+    // Only of the file as it was opened, that did not change while it was read.
+    if (!datei.Unveraendert(anzahl))
         return false;
+    summe = rechner.Ergebnis();
     stand = datei.Stand();
     return true;
 }
@@ -344,6 +358,12 @@ bool DateiHaeltBytes(const QString& pfad, QByteArrayView bytes, Dateistand& stan
 bool DateiSchreibenErsetzen(const QString& pfad, const QByteArray& bytes)
 {
     return ErsetzenDurch(pfad, bytes);
+}
+
+bool DateiSchreibenErsetzen(const QString& pfad, const QByteArray& bytes,
+                            const std::function<bool(const Dateistand& neu)>& vorDemEinsetzen)
+{
+    return ErsetzenDurch(pfad, bytes, vorDemEinsetzen);
 }
 
 bool EigeneDateiSchreibenErsetzen(const QString& pfad, const QByteArray& bytes)

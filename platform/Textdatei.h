@@ -9,6 +9,7 @@
 #include <functional>
 
 struct Dateistand;
+struct Pruefsumme;
 
 // Reads the file's lines; false when it cannot be opened or read.
 bool TextdateiLesen(const QString& pfad, QStringList& zeilen);
@@ -54,11 +55,17 @@ bool EigeneDateiKopierenErsetzen(const QString& quelle, const QString& ziel);
 // changed while they were compared. Files of different sizes are not read; the bytes are
 // compared a block at a time up to the first difference.
 bool DateienGleich(const QString& a, const QString& b);
-// The same for a file and bytes in memory; stand gets the file's state when they are equal.
-bool DateiHaeltBytes(const QString& pfad, QByteArrayView bytes, Dateistand& stand);
+// The checksum of the file's bytes, read a block at a time, and the file's state they are
+// of; false when it cannot be read or changed while it was read.
+bool DateiPruefsumme(const QString& pfad, Pruefsumme& summe, Dateistand& stand);
 
 // Writes the bytes over the file in the same atomic way (a picture, for instance).
 bool DateiSchreibenErsetzen(const QString& pfad, const QByteArray& bytes);
+// The same, with vorDemEinsetzen run once the new file is whole on the disk, just before it
+// takes the old one's place: it gets the new file's state (groesse -1 where that cannot be
+// told) and may refuse, and then the old file stays.
+bool DateiSchreibenErsetzen(const QString& pfad, const QByteArray& bytes,
+                            const std::function<bool(const Dateistand& neu)>& vorDemEinsetzen);
 
 // The same for a file that is a copy or a picture of its own (a backup, a photo): a link
 // at its place is replaced by the file and never written through, so that the file it

@@ -36,13 +36,9 @@ Zeilenleser::Zeilenleser(const QString& pfad, qsizetype maxZeilenbytes, qint64 m
     dateiende_ = !offen_;
 }
 
-void Zeilenleser::Mitschreiben(qsizetype grenze)
+void Zeilenleser::Pruefsummieren()
 {
-    mitschreiben_ = true;
-    mitschriftGrenze_ = grenze;
-    // One byte more than the file foretells, so that the read that finds its end needs no
-    // more room either.
-    mitschrift_.reserve(qsizetype(std::min<qint64>(datei_.Groesse(), grenze)) + 1);
+    rechner_ = std::make_unique<Pruefsummenrechner>();
 }
 
 bool Zeilenleser::nachladen()
@@ -55,30 +51,11 @@ bool Zeilenleser::nachladen()
         dateiende_ = gekappt_ = true;
         return false;
     }
-    qsizetype block = qsizetype(std::min<qint64>(Blockgroesse, rest_));
-    qint64 n;
-    if (mitschreiben_) {
-        // Straight into the copy kept of the file, which then serves as the block; the
-        // block read before is used up, so the view of it may go.
-        puffer_ = QByteArray();
-        const qsizetype alt = mitschrift_.size();
-        if (const qsizetype platz = mitschrift_.capacity() - alt; platz > 0)
-            block = std::min(block, platz);
-        mitschrift_.resize(alt + block);
-        n = datei_.Lesen(mitschrift_.data() + alt, block);
-        mitschrift_.resize(alt + qsizetype(std::max<qint64>(n, 0)));
-        if (mitschrift_.size() > mitschriftGrenze_) {
-            // Too large to keep: the block gets a buffer of its own, the rest is read without a copy.
-            puffer_ = QByteArray(mitschrift_.constData() + alt, qsizetype(n));
-            mitschrift_ = QByteArray();
-            mitschreiben_ = false;
-        } else if (n > 0) {
-            puffer_ = QByteArray::fromRawData(mitschrift_.constData() + alt, qsizetype(n));
-        }
-    } else {
-        puffer_.resize(block);
-        n = datei_.Lesen(puffer_.data(), block);
-    }
+    const qsizetype block = qsizetype(std::min<qint64>(Blockgroesse, rest_));
+    puffer_.resize(block);
+    const qint64 n = datei_.Lesen(puffer_.data(), block);
+    if (n > 0 && rechner_)
+        rechner_->Hinzufuegen(QByteArrayView(puffer_.constData(), qsizetype(n)));
     if (n < 0)
         fehler_ = true;
     // At the end: lines of a file that changed meanwhile may be from two states of it.
@@ -91,8 +68,7 @@ bool Zeilenleser::nachladen()
     }
     gelesen_ += n;
     rest_ -= n;
-    if (!mitschreiben_)
-        puffer_.resize(qsizetype(n));
+    puffer_.resize(qsizetype(n));
     pos_ = 0;
     return true;
 }

@@ -8,7 +8,10 @@
 #include <QByteArrayView>
 #include <QString>
 
+#include "platform/Pruefsumme.h"
 #include "platform/RegulaereDatei.h"
+
+#include <memory>
 
 class Zeilenleser {
 public:
@@ -32,14 +35,13 @@ public:
     bool Fehler() const { return fehler_; }
     bool Veraendert() const { return veraendert_; }
 
-    // Keeps the bytes read beside the lines, up to grenze bytes: a reader that later
+    // Computes the checksum of the bytes read beside the lines: a reader that later
     // writes over the file remembers what it read there.
-    void Mitschreiben(qsizetype grenze);
-    // The file was read to its end, unchanged; with Mitschreiben, all its bytes are in
-    // Mitschrift unless it was longer than the bound.
+    void Pruefsummieren();
+    // The file was read to its end, unchanged; with Pruefsummieren, Summe is then that of
+    // all its bytes.
     bool GanzGelesen() const { return dateiende_ && !fehler_ && !gekappt_; }
-    const QByteArray& Mitschrift() const { return mitschrift_; }
-    bool MitschriftGanz() const { return mitschreiben_ && mitschrift_.size() == gelesen_; }
+    Pruefsumme Summe() const { return rechner_ ? rechner_->Ergebnis() : Pruefsumme {}; }
     Dateistand Stand() const { return datei_.Stand(); }
 
 private:
@@ -50,10 +52,8 @@ private:
 
     RegulaereDatei datei_;
     qsizetype grenze_;
-    QByteArray puffer_; // with Mitschreiben, a view of the block's part of mitschrift_
-    QByteArray mitschrift_;
-    qsizetype mitschriftGrenze_ = 0;
-    bool mitschreiben_ = false;
+    QByteArray puffer_;
+    std::unique_ptr<Pruefsummenrechner> rechner_;
     QByteArray stuecke_;
     qint64 rest_;        // bytes the reader may still read
     qint64 gelesen_ = 0;

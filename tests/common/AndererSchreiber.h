@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/RegulaereDatei.h"
+#include "platform/Ueberschreiben.h"
 
 class AndererSchreiber {
 public:
@@ -85,4 +86,41 @@ private:
     QString pfad_;
     std::deque<Schritt> schritte_;
     int stellen_[3] = {};
+};
+
+// Another program's hand on a file at one stage of the program's save of it, once.
+class Schreibhaken {
+public:
+    Schreibhaken(Schreibstelle stelle, std::function<void()> anderer)
+    {
+        SchreibhakenSetzen([this, stelle, anderer = std::move(anderer)](const QString&, Schreibstelle s) {
+            if (s == stelle && !getan_) {
+                getan_ = true;
+                anderer();
+            }
+        });
+    }
+    ~Schreibhaken() { SchreibhakenSetzen({}); }
+    Schreibhaken(const Schreibhaken&) = delete;
+    Schreibhaken& operator=(const Schreibhaken&) = delete;
+    bool Getan() const { return getan_; }
+
+private:
+    bool getan_ = false;
+};
+
+// File times as a file system with whole-second times gives them, from a second just
+// begun on, so that the steps of a test that follow fall within one second.
+class GanzeSekunden {
+public:
+    GanzeSekunden()
+    {
+        GanzeSekundenVortaeuschen(true);
+        const auto jetzt = std::chrono::system_clock::now().time_since_epoch();
+        std::this_thread::sleep_for(std::chrono::seconds(1) - jetzt % std::chrono::seconds(1)
+                                    + std::chrono::milliseconds(5));
+    }
+    ~GanzeSekunden() { GanzeSekundenVortaeuschen(false); }
+    GanzeSekunden(const GanzeSekunden&) = delete;
+    GanzeSekunden& operator=(const GanzeSekunden&) = delete;
 };

@@ -128,8 +128,9 @@ TEST_F(Parameterdatei, HandgemachteDateiLiestInDieTabellenUndSchreibtSichByteGle
         MeldungsSkript meldungen;
         meldungen.Erwarte(QStringLiteral("Die Parameter-Datei ") + iniPfad()
                           + QStringLiteral(" wurde seit dem letzten Öffnen oder Speichern außerhalb des Programms "
-                                           "geändert!\r\nIhr bisheriger Inhalt wurde vor dem Speichern unverändert in ")
-                          + kopie + QStringLiteral(" aufbewahrt."));
+                                           "geändert!\r\nDie Fassung des anderen Programms wurde unverändert in ")
+                          + kopie + QStringLiteral(" aufbewahrt.\r\nDie Datei ") + iniPfad()
+                          + QStringLiteral(" enthält jetzt die soeben gespeicherte Fassung."));
         ASSERT_EQ(ParameterDateiSchreiben(), ParameterDateiErgebnis::Geschrieben);
         meldungen.PruefeAlleGezeigt();
         EXPECT_EQ(bytesLesen(kopie), "anders");

@@ -14,6 +14,7 @@
 #include "common/Dateigroessengrenze.h"
 #include "common/Rohrleitung.h"
 #include "common/Testumgebung.h"
+#include "platform/Pruefsumme.h"
 #include "platform/Textdatei.h"
 #include "platform/Zeilenleser.h"
 
@@ -292,16 +293,24 @@ TEST(Textdatei, KopieUndVergleichGehenUeberAlleBloecke)
         schreibeRoh(ziel, f.zweite);
         EXPECT_EQ(DateienGleich(quelle, ziel), f.gleich);
         EXPECT_EQ(DateienGleich(ziel, quelle), f.gleich);
-        // The file against the bytes in memory, as the check before a save compares.
+        // The file's checksum, read a block at a time, against that of the bytes in memory,
+        // as the check before a save compares them.
         Dateistand stand;
-        EXPECT_EQ(DateiHaeltBytes(ziel, bytes, stand), f.gleich);
+        Pruefsumme summe;
+        ASSERT_TRUE(DateiPruefsumme(ziel, summe, stand));
+        EXPECT_EQ(summe == PruefsummeVon(bytes), f.gleich);
+        EXPECT_TRUE(summe == PruefsummeVon(f.zweite));
+        EXPECT_EQ(stand.groesse, f.zweite.size());
     }
     schreibeRoh(quelle, {});
     schreibeRoh(ziel, {});
     EXPECT_TRUE(DateienGleich(quelle, ziel));
     Dateistand stand;
-    EXPECT_TRUE(DateiHaeltBytes(ziel, {}, stand));
-    EXPECT_FALSE(DateiHaeltBytes(TestDatei("fehlt.bin"), {}, stand));
+    Pruefsumme summe;
+    EXPECT_TRUE(DateiPruefsumme(ziel, summe, stand));
+    EXPECT_TRUE(summe == PruefsummeVon({}));
+    EXPECT_FALSE(DateiPruefsumme(TestDatei("fehlt.bin"), summe, stand));
+    EXPECT_FALSE(DateiPruefsumme(TestOrdner(), summe, stand));
     EXPECT_FALSE(DateienGleich(quelle, TestDatei("fehlt.bin")));
     EXPECT_FALSE(DateienGleich(quelle, TestOrdner()));
 }

@@ -2,10 +2,9 @@
 
 #include <QFile>
 
-#include <utility>
-
 #include "common/Testumgebung.h"
 #include "platform/Codec1252.h"
+#include "platform/Pruefsumme.h"
 #include "platform/Zeilenleser.h"
 
 namespace {
@@ -18,14 +17,13 @@ QString Schreiben(const QByteArray& bytes)
     return pfad;
 }
 
-// With mitschrift, the reader keeps the bytes up to *mitschrift bytes and hands them back
-// there, or "zu groß" when the file was larger.
+// With summe, the reader computes the checksum of the bytes read and hands it back there.
 QStringList AlleZeilen(const QString& pfad, qsizetype grenze, QList<bool>* abgeschnitten = nullptr,
-                       std::pair<qsizetype, QByteArray>* mitschrift = nullptr)
+                       Pruefsumme* summe = nullptr)
 {
     Zeilenleser leser(pfad, grenze);
-    if (mitschrift)
-        leser.Mitschreiben(mitschrift->first);
+    if (summe)
+        leser.Pruefsummieren();
     QStringList zeilen;
     QString zeile;
     bool ab = false;
@@ -36,8 +34,8 @@ QStringList AlleZeilen(const QString& pfad, qsizetype grenze, QList<bool>* abges
     }
     EXPECT_FALSE(leser.Fehler());
     EXPECT_TRUE(leser.GanzGelesen());
-    if (mitschrift)
-        mitschrift->second = leser.MitschriftGanz() ? leser.Mitschrift() : QByteArray("zu groß");
+    if (summe)
+        *summe = leser.Summe();
     return zeilen;
 }
 }
@@ -65,14 +63,11 @@ TEST(Zeilenleser, ZeilenWieBeimGanzenText)
         SCOPED_TRACE(bytes.left(40).toStdString());
         const QStringList erwartet = ZeilenTrennen(Windows1252Dekodieren(bytes));
         EXPECT_EQ(AlleZeilen(Schreiben(bytes), 1 << 20), erwartet);
-        // Keeping the bytes read beside the lines changes no line; a file over the bound
-        // is read on all the same, without the copy.
-        for (const qsizetype schranke : {qsizetype(1) << 20, block + 1, bytes.size(), qsizetype(10)}) {
-            std::pair<qsizetype, QByteArray> mitschrift{schranke, {}};
-            EXPECT_EQ(AlleZeilen(Schreiben(bytes), 1 << 20, nullptr, &mitschrift), erwartet);
-            EXPECT_TRUE(mitschrift.second == (bytes.size() <= schranke ? bytes : QByteArray("zu groß")))
-                << schranke << ": " << mitschrift.second.size() << " Bytes";
-        }
+        // The checksum beside the lines changes no line, and is that of the whole file,
+        // taken a block at a time.
+        Pruefsumme summe;
+        EXPECT_EQ(AlleZeilen(Schreiben(bytes), 1 << 20, nullptr, &summe), erwartet);
+        EXPECT_TRUE(summe == PruefsummeVon(bytes));
     }
 }
 

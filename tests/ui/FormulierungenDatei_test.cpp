@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QRegularExpression>
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -275,49 +276,68 @@ TEST_F(FormulierungenDateiTest, EineDateiDieSichBeimLesenAendertWirdGanzOderGarN
 }
 
 // Another program (an editor, a sync tool, the program started twice) changes the library
-// after it was loaded or saved: the next save keeps what that program wrote beside; a
-// file only touched is written over silently.
+// after it was loaded or saved, or while the program saves it, or on a file system with
+// whole-second times in the second it was loaded: the save that would write over it keeps
+// what that program wrote beside; a file only touched is written over silently.
 TEST_F(FormulierungenDateiTest, SpeichernUeberEineAusserhalbGeaenderteDateiBewahrtSie)
 {
     const QByteArray geladen = Kopf + "[Deutsch]\r\n+ eins\r\n";
     const QByteArray anders = Kopf + "[Deutsch]\r\n+ eins\r\n+ im Editor ergänzt\r\n";
+    const QByteArray gleichLang = Kopf + "[Deutsch]\r\n+ drei\r\n";
     const QString kopie = TestDatei(QStringLiteral("Lib_err.txt"));
     const auto beruehrt = [&] { AndererSchreiber::Beruehren(pfad); };
+    const auto schreibt = [&](const QByteArray& bytes) { return [&, bytes] { AndererSchreiber::Schreiben(pfad, bytes); }; };
     const struct {
         const char* was;
         bool gespeichert; // the program saved once after loading, before the other program came
         std::function<void()> anderer;
-        bool bewahrt;
+        QByteArray bewahrt; // what the copy holds after the save; empty: no copy
+        std::optional<Schreibstelle> stelle = std::nullopt; // during the save; none: before it
+        bool ganzeSekunden = false;
     } faelle[] = {
-        {"nach dem Laden geändert", false, [&] { AndererSchreiber::Schreiben(pfad, anders); }, true},
-        {"nach dem Speichern geändert", true, [&] { AndererSchreiber::Schreiben(pfad, anders); }, true},
-        {"nach dem Laden nur berührt", false, beruehrt, false},
-        {"nach dem Speichern nur berührt", true, beruehrt, false},
+        {"nach dem Laden geändert", false, schreibt(anders), anders},
+        {"nach dem Speichern geändert", true, schreibt(anders), anders},
+        {"nach dem Laden nur berührt", false, beruehrt, {}},
+        {"nach dem Speichern nur berührt", true, beruehrt, {}},
+        {"beim Speichern geändert", false, schreibt(anders), anders, Schreibstelle::VorDerPruefung},
+        {"ganze Sekunden, in der Sekunde des Ladens gleich lang geändert", false, schreibt(gleichLang), gleichLang,
+         std::nullopt, true},
+        {"ganze Sekunden, nur eigenes Speichern", true, [] {}, {}, std::nullopt, true},
     };
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.was);
         QFile::remove(kopie);
+        std::optional<GanzeSekunden> ganzeSekunden;
+        if (f.ganzeSekunden)
+            ganzeSekunden.emplace();
         BytesSchreiben(pfad, geladen);
         ASSERT_TRUE(FormulierungenLesen(pfad, false));
         Lernbereiche[1].Floskel[1] = QStringLiteral("+ eins, geändert");
         if (f.gespeichert) {
             ASSERT_TRUE(FormulierungenSpeichern(pfad));
         }
-        f.anderer();
+        std::optional<Schreibhaken> haken;
+        if (f.stelle)
+            haken.emplace(*f.stelle, f.anderer);
+        else
+            f.anderer();
         Lernbereiche[1].Floskel[1] = QStringLiteral("+ zwei");
         MeldungsSkript meldungen;
-        if (f.bewahrt)
+        if (!f.bewahrt.isEmpty())
             meldungen.Erwarte(QStringLiteral("Die BeurteilungsFormulierungen-Datei ") + pfad
                               + QStringLiteral(" wurde seit dem letzten Öffnen oder Speichern außerhalb des Programms "
-                                               "geändert!\r\nIhr bisheriger Inhalt wurde vor dem Speichern "
-                                               "unverändert in ")
-                              + kopie + QStringLiteral(" aufbewahrt."));
+                                               "geändert!\r\nDie Fassung des anderen Programms wurde unverändert in ")
+                              + kopie + QStringLiteral(" aufbewahrt.\r\nDie Datei ") + pfad
+                              + QStringLiteral(" enthält jetzt die soeben gespeicherte Fassung."));
         ASSERT_TRUE(FormulierungenSpeichern(pfad));
         meldungen.PruefeAlleGezeigt();
+        if (haken) {
+            EXPECT_TRUE(haken->Getan());
+        }
         EXPECT_EQ(BytesLesen(pfad), Kopf + "[Deutsch]\r\n+ zwei\r\n");
-        EXPECT_EQ(QFile::exists(kopie), f.bewahrt);
-        if (f.bewahrt) {
-            EXPECT_EQ(BytesLesen(kopie), anders);
+        EXPECT_EQ(QFile::exists(kopie), !f.bewahrt.isEmpty());
+        if (!f.bewahrt.isEmpty()) {
+            EXPECT_EQ(BytesLesen(kopie), f.bewahrt);
         }
     }
 }

@@ -61,6 +61,16 @@ const QString Formatwarnung =
                    "Wollen Sie wirklich die Daten in diesem Format speichern?");
 const QString Formatwarnungstitel = QStringLiteral("Sicherheitsabfrage: Daten können verloren gehen!");
 
+// A save kept beside what another program wrote: whose version is where.
+QString geaendertMeldung(const QString& datei, const QString& kopie)
+{
+    return QStringLiteral("Die Notendatenbank ") + datei
+        + QStringLiteral(" wurde seit dem letzten Öffnen oder Speichern außerhalb des Programms geändert!\r\n"
+                         "Die Fassung des anderen Programms wurde unverändert in ")
+        + kopie + QStringLiteral(" aufbewahrt.\r\nDie Datei ") + datei
+        + QStringLiteral(" enthält jetzt die soeben gespeicherte Fassung.");
+}
+
 void klasseAnhaengen(const QString& name)
 {
     Klassen[AnzahlKlassen] = {QStringLiteral("2006/07"), name};
@@ -107,6 +117,18 @@ protected:
         SaveSetting(QStringLiteral("AutoDatei"), datei.isEmpty() ? Unbenannt : datei);
         Main();
         return *Hauptfenster;
+    }
+
+    // Starts the program untitled and opens the database through File > Open, with no message.
+    static frmMain& oeffnen(const QString& datei)
+    {
+        frmMain& f = starten();
+        DialogSkript dialoge;
+        dialoge.Datei(datei);
+        MeldungsSkript meldungen;
+        f.mnuFileOpen_Click();
+        meldungen.PruefeAlleGezeigt();
+        return f;
     }
 };
 
@@ -346,14 +368,7 @@ TEST_F(DateiMenue, SpeichernUeberEineAusserhalbGeaenderteDateiBewahrtSie)
         SCOPED_TRACE(fall.was);
         QFile::remove(fehlerkopie);
         schreiben(noten, fall.geoeffnet);
-        frmMain& f = starten();
-        {
-            DialogSkript dialoge;
-            dialoge.Datei(noten);
-            MeldungsSkript meldungen;
-            f.mnuFileOpen_Click();
-            meldungen.PruefeAlleGezeigt();
-        }
+        frmMain& f = oeffnen(noten);
         ASSERT_GT(AnzahlKlassen, 0);
         fall.anderer();
         Klassen[0].Name = QStringLiteral("Klasse 0a");
@@ -362,11 +377,7 @@ TEST_F(DateiMenue, SpeichernUeberEineAusserhalbGeaenderteDateiBewahrtSie)
             MeldungsSkript meldungen;
             fall.speichert(f, meldungen, [&] {
                 if (!fall.bewahrt.isEmpty())
-                    meldungen.Erwarte(QStringLiteral("Die Notendatenbank ") + noten
-                                      + QStringLiteral(" wurde seit dem letzten Öffnen oder Speichern außerhalb des "
-                                                       "Programms geändert!\r\nIhr bisheriger Inhalt wurde vor dem "
-                                                       "Speichern unverändert in ")
-                                      + fehlerkopie + QStringLiteral(" aufbewahrt."));
+                    meldungen.Erwarte(geaendertMeldung(noten, fehlerkopie));
             });
             meldungen.PruefeAlleGezeigt();
         }
@@ -376,6 +387,77 @@ TEST_F(DateiMenue, SpeichernUeberEineAusserhalbGeaenderteDateiBewahrtSie)
         EXPECT_EQ(QFile::exists(fehlerkopie), !fall.bewahrt.isEmpty());
         if (!fall.bewahrt.isEmpty()) {
             EXPECT_TRUE(inhalt(fehlerkopie) == fall.bewahrt);
+        }
+        delete Hauptfenster;
+        DefinitionenZuruecksetzen();
+    }
+}
+
+// Another program writes the database at the edges of a save: while Speichern writes, just
+// after the new file took its place (a sync client putting its version there at once), or
+// in the same second as the read on a file system with whole-second times. Its bytes are
+// kept beside by the save that would write over them, with the message; the program's own
+// saves on whole-second times keep nothing.
+TEST_F(DateiMenue, EineAenderungBeimOderGleichNachDemSpeichernWirdBewahrt)
+{
+    const QString noten = TestDatei(QStringLiteral("noten.txt"));
+    const QByteArray ganz = vierzigKlassen(noten);
+    const QString fehlerkopie = TestDatei(QStringLiteral("noten_err.txt"));
+    // The other program's version: one class renamed, of the same length as the program's.
+    const auto fremd = [&] {
+        QByteArray b = inhalt(noten);
+        b.replace("\tKlasse 7\r\n", "\tKlasse X\r\n");
+        return b;
+    };
+    QByteArray fremdes;
+    const auto ersetzt = [&] { ASSERT_TRUE(DateiSchreibenErsetzen(noten, fremdes = fremd())); };
+    const auto anOrtUndStelle = [&] { AndererSchreiber::Schreiben(noten, fremdes = fremd()); };
+    const struct {
+        const char* was;
+        bool ganzeSekunden;
+        std::optional<Schreibstelle> stelle; // during the first save; none: before it
+        std::function<void()> anderer;
+        int bewahrtBeim; // the save (1 or 2) that keeps the other program's bytes; 0: none
+    } faelle[] = {
+        {"beim Speichern ersetzt", false, Schreibstelle::VorDerPruefung, ersetzt, 1},
+        {"gleich nach dem Speichern ersetzt", false, Schreibstelle::NachDemEinsetzen, ersetzt, 2},
+        {"ganze Sekunden, in der Sekunde des Öffnens geändert", true, std::nullopt, anOrtUndStelle, 1},
+        {"ganze Sekunden, nur eigenes Speichern", true, std::nullopt, [] {}, 0},
+    };
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(fall.was);
+        QFile::remove(fehlerkopie);
+        fremdes.clear();
+        std::optional<GanzeSekunden> ganzeSekunden;
+        if (fall.ganzeSekunden)
+            ganzeSekunden.emplace();
+        schreiben(noten, ganz);
+        frmMain& f = oeffnen(noten);
+        ASSERT_EQ(AnzahlKlassen, 40);
+        if (!fall.stelle)
+            fall.anderer();
+        for (int speichern = 1; speichern <= 2; ++speichern) {
+            Klassen[0].Name = QStringLiteral("Klasse 0-%1").arg(speichern);
+            DatenGeaendert = true;
+            std::optional<Schreibhaken> haken;
+            if (fall.stelle && speichern == 1)
+                haken.emplace(*fall.stelle, fall.anderer);
+            MeldungsSkript meldungen;
+            if (speichern == fall.bewahrtBeim)
+                meldungen.Erwarte(geaendertMeldung(noten, fehlerkopie));
+            f.mnuFileSave_Click();
+            meldungen.PruefeAlleGezeigt();
+            if (haken) {
+                EXPECT_TRUE(haken->Getan());
+            }
+            // What came after the save stays in the file until the next one.
+            const bool danach = haken && *fall.stelle == Schreibstelle::NachDemEinsetzen;
+            EXPECT_TRUE(inhalt(noten) == (danach ? fremdes : DatenbankBytes(true)));
+        }
+        EXPECT_EQ(QFile::exists(fehlerkopie), fall.bewahrtBeim != 0);
+        if (fall.bewahrtBeim) {
+            EXPECT_FALSE(fremdes.isEmpty());
+            EXPECT_TRUE(inhalt(fehlerkopie) == fremdes);
         }
         delete Hauptfenster;
         DefinitionenZuruecksetzen();

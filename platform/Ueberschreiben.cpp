@@ -1,0 +1,68 @@
+#include "platform/Ueberschreiben.h"
+
+#include "platform/Textdatei.h"
+
+namespace {
+std::function<void(const QString&, Schreibstelle)>& Schreibhaken()
+{
+    static std::function<void(const QString&, Schreibstelle)> haken;
+    return haken;
+}
+
+void Melden(const QString& pfad, Schreibstelle stelle)
+{
+    if (Schreibhaken())
+        Schreibhaken()(pfad, stelle);
+}
+
+// The file at the path is the one the program wrote: its place was not taken by another
+// file, and nothing was written into it. Its ctime went on when it was put in place.
+bool DerEigene(const Dateistand& eigener, const Dateistand& danach)
+{
+    return eigener.groesse >= 0 && danach.geraet == eigener.geraet && danach.knoten == eigener.knoten
+        && danach.groesse == eigener.groesse && danach.geaendert == eigener.geaendert;
+}
+}
+
+void SchreibhakenSetzen(std::function<void(const QString& pfad, Schreibstelle stelle)> haken)
+{
+    Schreibhaken() = std::move(haken);
+}
+
+Ueberschreibung GemerkteDateiSchreiben(GemerkteDatei art, const QString& Datei, const QByteArray& bytes)
+{
+    Ueberschreibung u;
+    Dateistand eigener;
+    bool geprueft = false;
+    // The look at the old file comes once the new one is whole on the disk, so that only
+    // the moment of putting it in place is left to another program's change.
+    const bool geschrieben = DateiSchreibenErsetzen(Datei, bytes, [&](const Dateistand& neu) {
+        Melden(Datei, Schreibstelle::VorDerPruefung);
+        geprueft = true;
+        u.bewahrt = VorDemUeberschreibenBewahren(Datei, u.kopie, u.grund);
+        eigener = neu;
+        return u.bewahrt == Aufbewahrung::Bewahrt;
+    });
+    if (!geschrieben) {
+        u.ergebnis = geprueft && u.bewahrt != Aufbewahrung::Bewahrt ? Ueberschreibung::Ergebnis::NichtAufbewahrt
+                                                                    : Ueberschreibung::Ergebnis::NichtGeschrieben;
+        return u;
+    }
+    // Right after, with nothing run in between: what is there now is the program's own file
+    // only when it is the same file, of the same size and write time. Else another program
+    // changed it that moment, and the state of the file written is remembered, which the
+    // next save finds changed.
+    Melden(Datei, Schreibstelle::NachDemEinsetzen);
+    Dateistand danach;
+    const bool da = DateistandLesen(Datei, danach);
+    const Pruefsumme summe = PruefsummeVon(bytes);
+    if (da && DerEigene(eigener, danach))
+        DateistandMerken(art, Datei, danach, summe);
+    else if (eigener.groesse >= 0)
+        DateistandMerken(art, Datei, eigener, summe);
+    else // the new file's state could not be told: the next save compares the bytes
+        DateistandMerken(art, Datei, danach, summe, false);
+    UnvollstaendigeDateiVergessen(Datei);
+    u.ergebnis = Ueberschreibung::Ergebnis::Geschrieben;
+    return u;
+}
