@@ -52,19 +52,20 @@ bool EigeneDatei(const QString& pfad)
 }
 }
 
-Aufbewahrung DateiDanebenBewahren(const QString& Datei, QString& Kopie)
+Aufbewahrung DateiDanebenBewahren(const QString& Datei, QString& Kopie, const QString& Quelle)
 {
+    const QString& von = Quelle.isEmpty() ? Datei : Quelle;
     Kopie = KopieName(Datei, 1);
     // Copied and compared a block at a time, as the file may be huge; what is no regular
     // file (a folder, a pipe) is not read at all.
-    if (!QFileInfo(Datei).isFile())
+    if (!QFileInfo(von).isFile())
         return Aufbewahrung::NichtGelesen;
     for (int n = 1; n <= AnzahlKopien; ++n) {
         const QString name = KopieName(Datei, n);
         if (QFileInfo::exists(name) || QFileInfo(name).isSymLink()) {
-            if (!EigeneDatei(name) || DieselbeDatei(Datei, name) || !DateienGleich(Datei, name))
+            if (!EigeneDatei(name) || DieselbeDatei(von, name) || !DateienGleich(von, name))
                 continue;
-        } else if (bool gelesen = true; !DateiKopierenErsetzen(Datei, name, &gelesen)) {
+        } else if (bool gelesen = true; !DateiKopierenErsetzen(von, name, &gelesen)) {
             if (!gelesen)
                 return Aufbewahrung::NichtGelesen;
             Kopie = name;

@@ -16,7 +16,8 @@ enum class Aufbewahrung {
 // own already holding them; an older copy with other bytes is never replaced, and a link
 // at a name (to the file itself or to any other) is never taken nor written through.
 // Kopie names the copy used, or the name that could not be written, or Datei_err.txt.
-Aufbewahrung DateiDanebenBewahren(const QString& Datei, QString& Kopie);
+// With Quelle, the bytes kept are that file's (Datei's old file, taken out of its place).
+Aufbewahrung DateiDanebenBewahren(const QString& Datei, QString& Kopie, const QString& Quelle = QString());
 
 // Why a file could not be kept, as a sentence without its full stop, for the messages:
 // "Die Datei X konnte nicht als Y gesichert werden", and so on.

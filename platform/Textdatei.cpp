@@ -13,8 +13,13 @@
 #include "platform/RegulaereDatei.h"
 
 #ifdef Q_OS_UNIX
+#include <QRandomGenerator>
+
 #include <cerrno>
 #include <csignal>
+#include <cstdio>
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #endif
 
@@ -35,10 +40,9 @@ QByteArray zeilenKodieren(const QStringList& zeilen)
 
 // A file system that reserves space late (network, compressed) reports a full disk
 // only here; commit() would ignore it.
-bool AufPlatteGebracht(QFileDevice& datei)
+bool AufPlatteGebracht(int fd)
 {
 #ifdef Q_OS_UNIX
-    const int fd = datei.handle();
     if (fd < 0)
         return false;
     while (::fsync(fd) != 0) {
@@ -47,15 +51,19 @@ bool AufPlatteGebracht(QFileDevice& datei)
         return errno == EINVAL || errno == ENOTSUP; // a file that cannot be synced at all
     }
 #else
-    Q_UNUSED(datei);
+    Q_UNUSED(fd);
 #endif
     return true;
 }
 
+bool AufPlatteGebracht(QFileDevice& datei)
+{
+    return AufPlatteGebracht(datei.handle());
+}
+
 // The new file is written by schreiben into a temporary file beside the path, which
 // replaces the old one only once all of it is on the disk.
-bool ErsetzenMit(const QString& pfad, const std::function<bool(QFileDevice&)>& schreiben,
-                 const std::function<bool(const Dateistand&)>& vorDemEinsetzen = {})
+bool ErsetzenMit(const QString& pfad, const std::function<bool(QFileDevice&)>& schreiben)
 {
     // QSaveFile would replace a write-protected file; the program must refuse instead.
     if (Schreibgeschuetzt(pfad))
@@ -71,23 +79,12 @@ bool ErsetzenMit(const QString& pfad, const std::function<bool(QFileDevice&)>& s
         datei.cancelWriting();
         return false;
     }
-    if (vorDemEinsetzen) {
-        Dateistand neu;
-        if (!DateistandLesen(datei.handle(), neu))
-            neu = Dateistand {};
-        if (!vorDemEinsetzen(neu)) {
-            datei.cancelWriting();
-            return false;
-        }
-    }
     return datei.commit();
 }
 
-bool ErsetzenDurch(const QString& pfad, const QByteArray& bytes,
-                   const std::function<bool(const Dateistand&)>& vorDemEinsetzen = {})
+bool ErsetzenDurch(const QString& pfad, const QByteArray& bytes)
 {
-    return ErsetzenMit(
-        pfad, [&](QFileDevice& datei) { return datei.write(bytes) == bytes.size(); }, vorDemEinsetzen);
+    return ErsetzenMit(pfad, [&](QFileDevice& datei) { return datei.write(bytes) == bytes.size(); });
 }
 
 // A link at the place of a file of the program's own goes, so that it is not written through.
@@ -360,10 +357,114 @@ bool DateiSchreibenErsetzen(const QString& pfad, const QByteArray& bytes)
     return ErsetzenDurch(pfad, bytes);
 }
 
-bool DateiSchreibenErsetzen(const QString& pfad, const QByteArray& bytes,
-                            const std::function<bool(const Dateistand& neu)>& vorDemEinsetzen)
+#ifdef Q_OS_UNIX
+namespace {
+// The file that a link at the path leads to, through every link, as QSaveFile writes it.
+QByteArray ZielDerVerweise(const QString& pfad)
 {
-    return ErsetzenDurch(pfad, bytes, vorDemEinsetzen);
+    QFileInfo info(pfad);
+    for (int tiefe = 0; info.isSymLink() && tiefe < 40; ++tiefe)
+        info.setFile(info.symLinkTarget());
+    return QFile::encodeName(info.filePath());
+}
+
+bool AllesSchreiben(int fd, const char* quelle, qint64 n)
+{
+    while (n > 0) {
+        const ssize_t geschrieben = ::write(fd, quelle, size_t(n));
+        if (geschrieben < 0 && errno == EINTR)
+            continue;
+        if (geschrieben <= 0)
+            return false;
+        quelle += geschrieben;
+        n -= geschrieben;
+    }
+    return true;
+}
+
+// A new file of a name of its own beside ziel, with the permissions a new file gets.
+int NeueDateiDaneben(const QByteArray& ziel, QByteArray& name)
+{
+    for (int versuch = 0; versuch < 100; ++versuch) {
+        name = ziel + '.' + QByteArray::number(QRandomGenerator::system()->generate(), 36);
+        const int fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd >= 0 || errno != EEXIST)
+            return fd;
+    }
+    return -1;
+}
+
+// Puts the new file at ziel. Where the file system can, it exchanges the two in one step,
+// so that the old file is at neu afterwards (true in getauscht); a missing ziel is never
+// one that another program put there meanwhile.
+bool Einsetzen(const QByteArray& neu, const QByteArray& ziel, bool& getauscht)
+{
+    getauscht = false;
+#ifdef Q_OS_LINUX
+    for (int versuch = 0; versuch < 3; ++versuch) {
+        if (::renameat2(AT_FDCWD, neu.constData(), AT_FDCWD, ziel.constData(), RENAME_EXCHANGE) == 0) {
+            getauscht = true;
+            return true;
+        }
+        if (errno != ENOENT)
+            break;
+        if (::renameat2(AT_FDCWD, neu.constData(), AT_FDCWD, ziel.constData(), RENAME_NOREPLACE) == 0)
+            return true;
+        if (errno != EEXIST)
+            break;
+    }
+    if (errno != EINVAL && errno != ENOSYS && errno != ENOTSUP)
+        return false;
+#endif
+    return ::rename(neu.constData(), ziel.constData()) == 0;
+}
+}
+#endif
+
+bool DateiSchreibenTauschen(const QString& pfad, const QByteArray& bytes,
+                            const std::function<bool(const Dateistand& neu)>& vorDemEinsetzen,
+                            const std::function<bool(const QString& alt)>& altePruefen)
+{
+#ifdef Q_OS_UNIX
+    if (Schreibgeschuetzt(pfad))
+        return false;
+    const QByteArray ziel = ZielDerVerweise(pfad);
+    QByteArray neu;
+    const int fd = NeueDateiDaneben(ziel, neu);
+    if (fd < 0)
+        return false;
+    bool offen = true;
+    const auto aufgeben = [&] {
+        if (offen)
+            ::close(fd);
+        ::unlink(neu.constData());
+        return false;
+    };
+    // The new file keeps the permissions of the one it replaces.
+    struct stat alt;
+    if (::stat(ziel.constData(), &alt) == 0 && ::fchmod(fd, alt.st_mode & 0777) != 0)
+        return aufgeben();
+    Dateistand stand;
+    if (!AllesSchreiben(fd, bytes.constData(), bytes.size()) || !AufPlatteGebracht(fd) || !DateistandLesen(fd, stand))
+        return aufgeben();
+    if (vorDemEinsetzen && !vorDemEinsetzen(stand))
+        return aufgeben();
+    offen = false;
+    bool getauscht = false;
+    if (::close(fd) != 0 || !Einsetzen(neu, ziel, getauscht))
+        return aufgeben();
+    if (getauscht && (!altePruefen || altePruefen(QFile::decodeName(neu))))
+        ::unlink(neu.constData());
+    return true;
+#else
+    // No exchange here: the old file is gone once the new one is in place.
+    Q_UNUSED(altePruefen);
+    return ErsetzenMit(pfad, [&](QFileDevice& datei) {
+        if (datei.write(bytes) != bytes.size() || !datei.flush() || !AufPlatteGebracht(datei))
+            return false;
+        return !vorDemEinsetzen || vorDemEinsetzen(Dateistand {});
+    });
+#endif
 }
 
 bool EigeneDateiSchreibenErsetzen(const QString& pfad, const QByteArray& bytes)

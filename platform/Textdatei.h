@@ -61,11 +61,15 @@ bool DateiPruefsumme(const QString& pfad, Pruefsumme& summe, Dateistand& stand);
 
 // Writes the bytes over the file in the same atomic way (a picture, for instance).
 bool DateiSchreibenErsetzen(const QString& pfad, const QByteArray& bytes);
-// The same, with vorDemEinsetzen run once the new file is whole on the disk, just before it
-// takes the old one's place: it gets the new file's state (groesse -1 where that cannot be
-// told) and may refuse, and then the old file stays.
-bool DateiSchreibenErsetzen(const QString& pfad, const QByteArray& bytes,
-                            const std::function<bool(const Dateistand& neu)>& vorDemEinsetzen);
+// The same for a file another program may change meanwhile: vorDemEinsetzen runs once the
+// new file is whole on the disk, just before it takes the old one's place; it gets the new
+// file's state (groesse -1 where that cannot be told) and may refuse, and then the old file
+// stays. Where the file system can exchange two files in one step, the old file is taken
+// out in the same step as the new one goes in, and altePruefen gets the path it is at
+// then: it is deleted when altePruefen says so, and else stays there.
+bool DateiSchreibenTauschen(const QString& pfad, const QByteArray& bytes,
+                            const std::function<bool(const Dateistand& neu)>& vorDemEinsetzen,
+                            const std::function<bool(const QString& alt)>& altePruefen);
 
 // The same for a file that is a copy or a picture of its own (a backup, a photo): a link
 // at its place is replaced by the file and never written through, so that the file it

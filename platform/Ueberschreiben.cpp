@@ -33,16 +33,47 @@ Ueberschreibung GemerkteDateiSchreiben(GemerkteDatei art, const QString& Datei, 
 {
     Ueberschreibung u;
     Dateistand eigener;
+    Dateistand blick; // the old file as the look found it
+    bool blickDa = false;
     bool geprueft = false;
+    Dateistand danach;
+    bool danachDa = false;
+    bool nachgesehen = false;
+    const auto nachsehen = [&] {
+        Melden(Datei, Schreibstelle::NachDemEinsetzen);
+        danachDa = DateistandLesen(Datei, danach);
+        nachgesehen = true;
+    };
     // The look at the old file comes once the new one is whole on the disk, so that only
-    // the moment of putting it in place is left to another program's change.
-    const bool geschrieben = DateiSchreibenErsetzen(Datei, bytes, [&](const Dateistand& neu) {
-        Melden(Datei, Schreibstelle::VorDerPruefung);
-        geprueft = true;
-        u.bewahrt = VorDemUeberschreibenBewahren(Datei, u.kopie, u.grund);
-        eigener = neu;
-        return u.bewahrt == Aufbewahrung::Bewahrt;
-    });
+    // the moment of putting it in place is left to another program's change; where the
+    // file system exchanges the two in one step, the old file taken out is looked at too.
+    const bool geschrieben = DateiSchreibenTauschen(
+        Datei, bytes,
+        [&](const Dateistand& neu) {
+            Melden(Datei, Schreibstelle::VorDerPruefung);
+            geprueft = true;
+            blickDa = DateistandLesen(Datei, blick);
+            u.bewahrt = VorDemUeberschreibenBewahren(Datei, u.kopie, u.grund);
+            eigener = neu;
+            Melden(Datei, Schreibstelle::VorDemEinsetzen);
+            return u.bewahrt == Aufbewahrung::Bewahrt;
+        },
+        [&](const QString& alt) {
+            nachsehen();
+            // Its ctime went on with the exchange; the rest tells whether it is still the file looked at.
+            Dateistand s;
+            if (!DateistandLesen(alt, s))
+                return false; // no file of the program's kind: left where it is
+            if (blickDa && s.geraet == blick.geraet && s.knoten == blick.knoten && s.groesse == blick.groesse
+                && s.geaendert == blick.geaendert)
+                return true;
+            // Another program put it there or wrote it after the look.
+            u.grund = Bewahrgrund::Geaendert;
+            if (DateiDanebenBewahren(Datei, u.kopie, alt) == Aufbewahrung::Bewahrt)
+                return true;
+            u.kopie = alt;
+            return false;
+        });
     if (!geschrieben) {
         u.ergebnis = geprueft && u.bewahrt != Aufbewahrung::Bewahrt ? Ueberschreibung::Ergebnis::NichtAufbewahrt
                                                                     : Ueberschreibung::Ergebnis::NichtGeschrieben;
@@ -52,11 +83,10 @@ Ueberschreibung GemerkteDateiSchreiben(GemerkteDatei art, const QString& Datei, 
     // only when it is the same file, of the same size and write time. Else another program
     // changed it that moment, and the state of the file written is remembered, which the
     // next save finds changed.
-    Melden(Datei, Schreibstelle::NachDemEinsetzen);
-    Dateistand danach;
-    const bool da = DateistandLesen(Datei, danach);
+    if (!nachgesehen)
+        nachsehen();
     const Pruefsumme summe = PruefsummeVon(bytes);
-    if (da && DerEigene(eigener, danach))
+    if (danachDa && DerEigene(eigener, danach))
         DateistandMerken(art, Datei, danach, summe);
     else if (eigener.groesse >= 0)
         DateistandMerken(art, Datei, eigener, summe);

@@ -27,7 +27,7 @@ struct Ueberschreibung {
 Ueberschreibung GemerkteDateiSchreiben(GemerkteDatei art, const QString& Datei, const QByteArray& bytes);
 
 // For tests: another program's hand on the file, right before the program looks at it for
-// the last time (the new file is whole on the disk then) and right after the new file took
-// its place.
-enum class Schreibstelle { VorDerPruefung, NachDemEinsetzen };
+// the last time (the new file is whole on the disk then), right after that look, and right
+// after the new file took its place.
+enum class Schreibstelle { VorDerPruefung, VorDemEinsetzen, NachDemEinsetzen };
 void SchreibhakenSetzen(std::function<void(const QString& pfad, Schreibstelle stelle)> haken);

@@ -2,6 +2,7 @@
 // another program since, and what a save keeps of a change made while it writes.
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
 
 #include <functional>
@@ -171,8 +172,13 @@ TEST(Dateistaende, EineAenderungBeimUndNachDemSpeichernWirdBewahrt)
         bool beimErstenBewahrt;  // the save during which the other program wrote keeps its bytes
         bool beimZweitenBewahrt; // the save after it does
     } faelle[] = {
-        {"vor dem Einsetzen ersetzt", Schreibstelle::VorDerPruefung, ersetzt, true, false},
-        {"vor dem Einsetzen an Ort und Stelle", Schreibstelle::VorDerPruefung, anOrtUndStelle, true, false},
+        {"vor der Prüfung ersetzt", Schreibstelle::VorDerPruefung, ersetzt, true, false},
+        {"vor der Prüfung an Ort und Stelle", Schreibstelle::VorDerPruefung, anOrtUndStelle, true, false},
+        // After the look, in the moment before the new file takes the old one's place: the
+        // file taken out in the same step is looked at again.
+        {"zwischen Prüfung und Einsetzen ersetzt", Schreibstelle::VorDemEinsetzen, ersetzt, true, false},
+        {"zwischen Prüfung und Einsetzen an Ort und Stelle", Schreibstelle::VorDemEinsetzen, anOrtUndStelle, true,
+         false},
         {"nach dem Einsetzen ersetzt", Schreibstelle::NachDemEinsetzen, ersetzt, false, true},
         {"nach dem Einsetzen an Ort und Stelle", Schreibstelle::NachDemEinsetzen, anOrtUndStelle, false, true},
         {"niemand", Schreibstelle::NachDemEinsetzen, [] {}, false, false},
@@ -203,5 +209,7 @@ TEST(Dateistaende, EineAenderungBeimUndNachDemSpeichernWirdBewahrt)
         }
         EXPECT_EQ(QFile::exists(kopie), f.beimErstenBewahrt || f.beimZweitenBewahrt);
         EXPECT_EQ(DateiBytes(pfad), zuletzt);
+        // Nothing of the saves is left beside.
+        EXPECT_EQ(QDir(TestOrdner()).entryList({QStringLiteral("N.txt.*")}, QDir::Files | QDir::Hidden), QStringList());
     }
 }
