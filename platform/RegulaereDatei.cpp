@@ -184,10 +184,13 @@ qint64 RegulaereDatei::Lesen(char* ziel, qint64 n)
 
 bool RegulaereDatei::Schreiben(const char* quelle, qint64 n)
 {
-    if (fd_ < 0)
-        return false;
+    return fd_ >= 0 && AllesSchreiben(fd_, quelle, n);
+}
+
+bool AllesSchreiben(int fd, const char* quelle, qint64 n)
+{
     while (n > 0) {
-        const ssize_t geschrieben = ::write(fd_, quelle, size_t(n));
+        const ssize_t geschrieben = ::write(fd, quelle, size_t(n));
         if (geschrieben < 0 && errno == EINTR)
             continue;
         if (geschrieben <= 0)

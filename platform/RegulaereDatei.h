@@ -45,6 +45,11 @@ bool DateistandLesen(int fd, Dateistand& stand);
 // at once.
 bool Verlaesslich(const Dateistand& stand);
 
+#ifdef Q_OS_UNIX
+// All n bytes to the descriptor, or false.
+bool AllesSchreiben(int fd, const char* quelle, qint64 n);
+#endif
+
 // For tests: file times as a file system with whole-second times gives them.
 void GanzeSekundenVortaeuschen(bool an);
 

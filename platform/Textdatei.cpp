@@ -368,20 +368,6 @@ QByteArray ZielDerVerweise(const QString& pfad)
     return QFile::encodeName(info.filePath());
 }
 
-bool AllesSchreiben(int fd, const char* quelle, qint64 n)
-{
-    while (n > 0) {
-        const ssize_t geschrieben = ::write(fd, quelle, size_t(n));
-        if (geschrieben < 0 && errno == EINTR)
-            continue;
-        if (geschrieben <= 0)
-            return false;
-        quelle += geschrieben;
-        n -= geschrieben;
-    }
-    return true;
-}
-
 // A new file of a name of its own beside ziel, with the permissions a new file gets.
 int NeueDateiDaneben(const QByteArray& ziel, QByteArray& name)
 {
