@@ -369,8 +369,16 @@ QByteArray ZielDerVerweise(const QString& pfad)
 }
 
 // A new file of a name of its own beside ziel, with the permissions a new file gets.
+// Unnamed where the file system can (name stays empty): such a file gets its name only once
+// it is whole, and its sync need not wait for the folder's, as with QSaveFile.
 int NeueDateiDaneben(const QByteArray& ziel, QByteArray& name)
 {
+    name.clear();
+#ifdef O_TMPFILE
+    const QByteArray ordner = QFile::encodeName(QFileInfo(QFile::decodeName(ziel)).absolutePath());
+    if (const int fd = ::open(ordner.constData(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666); fd >= 0)
+        return fd;
+#endif
     for (int versuch = 0; versuch < 100; ++versuch) {
         name = ziel + '.' + QByteArray::number(QRandomGenerator::system()->generate(), 36);
         const int fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
@@ -378,6 +386,21 @@ int NeueDateiDaneben(const QByteArray& ziel, QByteArray& name)
             return fd;
     }
     return -1;
+}
+
+// Gives the unnamed file at fd a name of its own beside ziel.
+bool Benennen(int fd, const QByteArray& ziel, QByteArray& name)
+{
+    const QByteArray verweis = "/proc/self/fd/" + QByteArray::number(fd);
+    for (int versuch = 0; versuch < 100; ++versuch) {
+        name = ziel + '.' + QByteArray::number(QRandomGenerator::system()->generate(), 36);
+        if (::linkat(AT_FDCWD, verweis.constData(), AT_FDCWD, name.constData(), AT_SYMLINK_FOLLOW) == 0)
+            return true;
+        if (errno != EEXIST)
+            break;
+    }
+    name.clear();
+    return false;
 }
 
 // Puts the new file at ziel. Where the file system can, it exchanges the two in one step,
@@ -423,7 +446,8 @@ bool DateiSchreibenTauschen(const QString& pfad, const QByteArray& bytes,
     const auto aufgeben = [&] {
         if (offen)
             ::close(fd);
-        ::unlink(neu.constData());
+        if (!neu.isEmpty())
+            ::unlink(neu.constData());
         return false;
     };
     // The new file keeps the permissions of the one it replaces.
@@ -434,6 +458,8 @@ bool DateiSchreibenTauschen(const QString& pfad, const QByteArray& bytes,
     if (!AllesSchreiben(fd, bytes.constData(), bytes.size()) || !AufPlatteGebracht(fd) || !DateistandLesen(fd, stand))
         return aufgeben();
     if (vorDemEinsetzen && !vorDemEinsetzen(stand))
+        return aufgeben();
+    if (neu.isEmpty() && !Benennen(fd, ziel, neu))
         return aufgeben();
     offen = false;
     bool getauscht = false;
