@@ -66,7 +66,8 @@ void DateistandVergessen(const QString& Datei)
 {
     if (NichtsGemerkt())
         return;
-    while (Gemerkt* g = Finden(Datei))
+    // A file is remembered under one kind at most (see DateistandMerken).
+    if (Gemerkt* g = Finden(Datei))
         *g = Gemerkt {};
 }
 

@@ -22,7 +22,7 @@ struct Pruefsummenrechner::Zustand {
 
 Pruefsummenrechner::Pruefsummenrechner() : zustand_(std::make_unique<Zustand>())
 {
-    Neu();
+    XXH3_128bits_reset(&zustand_->xxh);
 }
 
 Pruefsummenrechner::~Pruefsummenrechner() = default;
@@ -35,9 +35,4 @@ void Pruefsummenrechner::Hinzufuegen(QByteArrayView bytes)
 Pruefsumme Pruefsummenrechner::Ergebnis() const
 {
     return Aus(XXH3_128bits_digest(&zustand_->xxh));
-}
-
-void Pruefsummenrechner::Neu()
-{
-    XXH3_128bits_reset(&zustand_->xxh);
 }

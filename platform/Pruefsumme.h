@@ -27,8 +27,6 @@ public:
 
     void Hinzufuegen(QByteArrayView bytes);
     Pruefsumme Ergebnis() const;
-    // Starts over, for a file read again.
-    void Neu();
 
 private:
     struct Zustand;

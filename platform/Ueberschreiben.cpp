@@ -35,7 +35,6 @@ Ueberschreibung GemerkteDateiSchreiben(GemerkteDatei art, const QString& Datei, 
     Dateistand eigener;
     Dateistand blick; // the old file as the look found it
     bool blickDa = false;
-    bool geprueft = false;
     Dateistand danach;
     bool danachDa = false;
     bool nachgesehen = false;
@@ -51,7 +50,6 @@ Ueberschreibung GemerkteDateiSchreiben(GemerkteDatei art, const QString& Datei, 
         Datei, bytes,
         [&](const Dateistand& neu) {
             Melden(Datei, Schreibstelle::VorDerPruefung);
-            geprueft = true;
             blickDa = DateistandLesen(Datei, blick);
             u.bewahrt = VorDemUeberschreibenBewahren(Datei, u.kopie, u.grund);
             eigener = neu;
@@ -75,8 +73,9 @@ Ueberschreibung GemerkteDateiSchreiben(GemerkteDatei art, const QString& Datei, 
             return false;
         });
     if (!geschrieben) {
-        u.ergebnis = geprueft && u.bewahrt != Aufbewahrung::Bewahrt ? Ueberschreibung::Ergebnis::NichtAufbewahrt
-                                                                    : Ueberschreibung::Ergebnis::NichtGeschrieben;
+        // Only the look sets bewahrt: anything else that failed was the write.
+        u.ergebnis = u.bewahrt != Aufbewahrung::Bewahrt ? Ueberschreibung::Ergebnis::NichtAufbewahrt
+                                                        : Ueberschreibung::Ergebnis::NichtGeschrieben;
         return u;
     }
     // Right after, with nothing run in between: what is there now is the program's own file
