@@ -306,7 +306,7 @@ bool FormulierungenSpeichern(const QString& Datei)
     SaveSetting(QStringLiteral("Formulierungen"), Datei);
     FormulierungenGeaendert = false;
     if (!U.kopie.isEmpty())
-        FehlerMelden(AufbewahrtMeldung(DateiText(Datei), Datei, U.kopie, U.grund));
+        FehlerMelden(AufbewahrtMeldung(DateiText(Datei), Datei, U.kopie, U.grund, U.nachkopie));
     return true;
 }
 

@@ -225,7 +225,8 @@ bool Schreiben(const QString& Datei, bool version30)
     DatenGeaendert = false;
     HauptfensterTitelSetzen();
     if (!u.kopie.isEmpty())
-        FehlerMelden(AufbewahrtMeldung(QStringLiteral("Die Notendatenbank ") + Datei, Datei, u.kopie, u.grund));
+        FehlerMelden(
+            AufbewahrtMeldung(QStringLiteral("Die Notendatenbank ") + Datei, Datei, u.kopie, u.grund, u.nachkopie));
     return true;
 }
 

@@ -315,6 +315,7 @@ ParameterDateiErgebnis ParameterDateiSchreiben()
         return ParameterDateiErgebnis::Fehlgeschlagen;
     }
     if (!u.kopie.isEmpty())
-        FehlerMelden(AufbewahrtMeldung(QStringLiteral("Die Parameter-Datei ") + pfad, pfad, u.kopie, u.grund));
+        FehlerMelden(
+            AufbewahrtMeldung(QStringLiteral("Die Parameter-Datei ") + pfad, pfad, u.kopie, u.grund, u.nachkopie));
     return ParameterDateiErgebnis::Geschrieben;
 }

@@ -95,17 +95,32 @@ QString AufbewahrungsFehler(const QString& Datei, const QString& Kopie, Aufbewah
         + QStringLiteral(" gesichert werden");
 }
 
-QString AufbewahrtMeldung(const QString& Beschreibung, const QString& Datei, const QString& Kopie, Bewahrgrund Grund)
+QString AufbewahrtMeldung(const QString& Beschreibung, const QString& Datei, const QString& Kopie, Bewahrgrund Grund,
+                          const QString& Nachkopie)
 {
-    if (Grund == Bewahrgrund::Unvollstaendig)
-        return Beschreibung + QStringLiteral(" war nicht vollständig eingelesen worden!\r\nIhr bisheriger Inhalt wurde "
-                                             "vor dem Speichern unverändert in ")
+    // Whose version is where: the copies hold what was there before and the other program's,
+    // the file what was saved here.
+    const QString gespeichert =
+        QStringLiteral("\r\nDie Datei ") + Datei + QStringLiteral(" enthält jetzt die soeben gespeicherte Fassung.");
+    if (Grund == Bewahrgrund::Unvollstaendig) {
+        const QString text = Beschreibung
+            + QStringLiteral(" war nicht vollständig eingelesen worden!\r\nIhr bisheriger Inhalt wurde "
+                             "vor dem Speichern unverändert in ")
             + Kopie + QStringLiteral(" aufbewahrt.");
-    // Whose version is where: the copy holds the other program's, the file what was saved here.
-    return Beschreibung + QStringLiteral(" wurde seit dem letzten Öffnen oder Speichern außerhalb des Programms geändert!")
-        + QStringLiteral("\r\nDie Fassung des anderen Programms wurde unverändert in ") + Kopie
-        + QStringLiteral(" aufbewahrt.\r\nDie Datei ") + Datei
-        + QStringLiteral(" enthält jetzt die soeben gespeicherte Fassung.");
+        if (Nachkopie.isEmpty())
+            return text;
+        return text + QStringLiteral("\r\nDie Fassung, die ein anderes Programm während des Speicherns geschrieben hat, "
+                                     "wurde unverändert in ")
+            + Nachkopie + QStringLiteral(" aufbewahrt.") + gespeichert;
+    }
+    const QString geaendert =
+        Beschreibung + QStringLiteral(" wurde seit dem letzten Öffnen oder Speichern außerhalb des Programms geändert!");
+    if (Nachkopie.isEmpty())
+        return geaendert + QStringLiteral("\r\nDie Fassung des anderen Programms wurde unverändert in ") + Kopie
+            + QStringLiteral(" aufbewahrt.") + gespeichert;
+    return geaendert + QStringLiteral("\r\nDie Fassungen des anderen Programms wurden unverändert in ") + Kopie
+        + QStringLiteral(" und in ") + Nachkopie
+        + QStringLiteral(" (die zuletzt geschriebene) aufbewahrt.") + gespeichert;
 }
 
 QString NichtAufbewahrtMeldung(const QString& Titel, const QString& Datei, const QString& Kopie,
@@ -144,14 +159,19 @@ bool UnvollstaendigeDatei(const QString& Datei)
                        [&](const QString& e) { return e == pfad || DieselbeDatei(e, pfad); });
 }
 
-Aufbewahrung VorDemUeberschreibenBewahren(const QString& Datei, QString& Kopie, Bewahrgrund& Grund)
+Aufbewahrung VorDemUeberschreibenBewahren(const QString& Datei, QString& Kopie, Bewahrgrund& Grund,
+                                          Dateiblick* blick)
 {
     Kopie.clear();
     Grund = Bewahrgrund::Unvollstaendig;
     if (UnvollstaendigeDatei(Datei)) {
+        if (blick) {
+            *blick = Dateiblick {};
+            blick->da = DateistandLesen(Datei, blick->stand);
+        }
         if (!QFileInfo::exists(Datei))
             return Aufbewahrung::Bewahrt;
-    } else if (AusserhalbGeaendert(Datei)) {
+    } else if (AusserhalbGeaendert(Datei, blick)) {
         Grund = Bewahrgrund::Geaendert;
     } else {
         return Aufbewahrung::Bewahrt;

@@ -30,9 +30,10 @@ enum class Bewahrgrund {
 };
 
 // The messages of a save over a file kept beside. Beschreibung names the file Datei ("Die
-// Notendatenbank X"); Titel says what was not done, Rat what the user can do.
+// Notendatenbank X"); Titel says what was not done, Rat what the user can do. Nachkopie,
+// where given, holds a second version: one another program wrote while the save ran.
 QString AufbewahrtMeldung(const QString& Beschreibung, const QString& Datei, const QString& Kopie,
-                          Bewahrgrund Grund = Bewahrgrund::Unvollstaendig);
+                          Bewahrgrund Grund = Bewahrgrund::Unvollstaendig, const QString& Nachkopie = QString());
 QString NichtAufbewahrtMeldung(const QString& Titel, const QString& Datei, const QString& Kopie,
                                Aufbewahrung Ergebnis, const QString& Rat,
                                Bewahrgrund Grund = Bewahrgrund::Unvollstaendig);
@@ -47,5 +48,8 @@ bool UnvollstaendigeDatei(const QString& Datei);
 // that another program changed since the program last read or wrote it (see
 // AusserhalbGeaendert), is kept with DateiDanebenBewahren, and Grund says why. Bewahrt
 // with an empty Kopie when there is nothing to keep; anything else means it could not be
-// kept, and then nothing may be written there.
-Aufbewahrung VorDemUeberschreibenBewahren(const QString& Datei, QString& Kopie, Bewahrgrund& Grund);
+// kept, and then nothing may be written there. blick, where given, gets what the look at
+// the file found before it was kept.
+struct Dateiblick;
+Aufbewahrung VorDemUeberschreibenBewahren(const QString& Datei, QString& Kopie, Bewahrgrund& Grund,
+                                          Dateiblick* blick = nullptr);

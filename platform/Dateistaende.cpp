@@ -71,21 +71,34 @@ void DateistandVergessen(const QString& Datei)
         *g = Gemerkt {};
 }
 
-bool AusserhalbGeaendert(const QString& Datei)
+bool AusserhalbGeaendert(const QString& Datei, Dateiblick* blick)
 {
-    if (NichtsGemerkt())
+    Dateiblick eigener;
+    Dateiblick& b = blick ? *blick : eigener;
+    b = Dateiblick {};
+    Gemerkt* g = NichtsGemerkt() ? nullptr : Finden(Datei);
+    if (!g) {
+        if (blick)
+            b.da = DateistandLesen(Datei, b.stand);
         return false;
-    Gemerkt* g = Finden(Datei);
-    if (!g)
+    }
+    if (!DateistandLesen(Datei, b.stand))
         return false;
-    Dateistand jetzt;
-    if (!DateistandLesen(Datei, jetzt))
+    b.da = true;
+    if (b.stand == g->stand && g->verlaesslich) {
+        b.summeDa = true;
+        b.summe = g->summe;
         return false;
-    if (jetzt == g->stand && g->verlaesslich)
-        return false;
-    Pruefsumme summe;
+    }
+    if (b.stand.groesse != g->stand.groesse)
+        return true;
     Dateistand gelesen;
-    if (jetzt.groesse != g->stand.groesse || !DateiPruefsumme(Datei, summe, gelesen) || summe != g->summe)
+    if (!DateiPruefsumme(Datei, b.summe, gelesen))
+        return true;
+    // What the look saw is the file as the checksum read it.
+    b.stand = gelesen;
+    b.summeDa = true;
+    if (b.summe != g->summe)
         return true;
     g->stand = gelesen;
     g->verlaesslich = Verlaesslich(gelesen);

@@ -23,9 +23,19 @@ void DateistandVergessen(GemerkteDatei art);
 // Nothing known of the file any more (the user agreed to replace it).
 void DateistandVergessen(const QString& Datei);
 
+// What a look at a file found: its state, and where the look read them, the checksum of its
+// bytes then. A later look tells by these whether the file is still the one looked at.
+struct Dateiblick {
+    bool da = false; // a regular file was there
+    Dateistand stand;
+    bool summeDa = false;
+    Pruefsumme summe;
+};
+
 // True when the file at Datei is no longer what the program last read or wrote there:
 // its bytes differ from those. A state that did not change says so where the file system's
 // times can tell (Verlaesslich); else the file's bytes are compared with the checksum. Only
 // its times changed (touched, attributes set by a backup tool): false, and the new state
-// is taken. A file the program knows nothing of, or that is gone: false.
-bool AusserhalbGeaendert(const QString& Datei);
+// is taken. A file the program knows nothing of, or that is gone: false. blick, where given,
+// gets what this look found.
+bool AusserhalbGeaendert(const QString& Datei, Dateiblick* blick = nullptr);

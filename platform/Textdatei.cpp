@@ -368,16 +368,30 @@ QByteArray ZielDerVerweise(const QString& pfad)
     return QFile::encodeName(info.filePath());
 }
 
+// What the file system lacks, as tests make it lack it; benennenGeht goes false once naming
+// an unnamed file failed (no /proc), so that later saves do not write their bytes twice.
+bool abgeschaltet[3] = {};
+bool benennenGeht = true;
+
+bool Faehig(Dateisystemfaehigkeit f)
+{
+    return !abgeschaltet[int(f)];
+}
+
 // A new file of a name of its own beside ziel, with the permissions a new file gets.
-// Unnamed where the file system can (name stays empty): such a file gets its name only once
-// it is whole, and its sync need not wait for the folder's, as with QSaveFile.
-int NeueDateiDaneben(const QByteArray& ziel, QByteArray& name)
+// Unnamed where the file system can and allowed (name stays empty): such a file gets its
+// name only once it is whole, and its sync need not wait for the folder's, as with QSaveFile.
+int NeueDateiDaneben(const QByteArray& ziel, QByteArray& name, bool unbenannt)
 {
     name.clear();
 #ifdef O_TMPFILE
-    const QByteArray ordner = QFile::encodeName(QFileInfo(QFile::decodeName(ziel)).absolutePath());
-    if (const int fd = ::open(ordner.constData(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666); fd >= 0)
-        return fd;
+    if (unbenannt && Faehig(Dateisystemfaehigkeit::UnbenannteDateien)) {
+        const QByteArray ordner = QFile::encodeName(QFileInfo(QFile::decodeName(ziel)).absolutePath());
+        if (const int fd = ::open(ordner.constData(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666); fd >= 0)
+            return fd;
+    }
+#else
+    Q_UNUSED(unbenannt);
 #endif
     for (int versuch = 0; versuch < 100; ++versuch) {
         name = ziel + '.' + QByteArray::number(QRandomGenerator::system()->generate(), 36);
@@ -391,6 +405,10 @@ int NeueDateiDaneben(const QByteArray& ziel, QByteArray& name)
 // Gives the unnamed file at fd a name of its own beside ziel.
 bool Benennen(int fd, const QByteArray& ziel, QByteArray& name)
 {
+    if (!Faehig(Dateisystemfaehigkeit::Benennen)) {
+        errno = ENOENT; // as where /proc is not mounted
+        return false;
+    }
     const QByteArray verweis = "/proc/self/fd/" + QByteArray::number(fd);
     for (int versuch = 0; versuch < 100; ++versuch) {
         name = ziel + '.' + QByteArray::number(QRandomGenerator::system()->generate(), 36);
@@ -403,14 +421,47 @@ bool Benennen(int fd, const QByteArray& ziel, QByteArray& name)
     return false;
 }
 
+// The new file beside ziel, whole on the disk and named (in name), with the permissions of
+// the file at ziel; its descriptor, or -1 with nothing left behind.
+int NeueDateiSchreiben(const QByteArray& ziel, const QByteArray& bytes, QByteArray& name)
+{
+    const auto schreiben = [&](bool unbenannt) {
+        const int fd = NeueDateiDaneben(ziel, name, unbenannt);
+        if (fd < 0)
+            return -1;
+        struct stat alt;
+        if ((::stat(ziel.constData(), &alt) == 0 && ::fchmod(fd, alt.st_mode & 0777) != 0)
+            || !AllesSchreiben(fd, bytes.constData(), bytes.size()) || !AufPlatteGebracht(fd)) {
+            ::close(fd);
+            if (!name.isEmpty())
+                ::unlink(name.constData());
+            name.clear();
+            return -1;
+        }
+        return fd;
+    };
+    const int fd = schreiben(benennenGeht);
+    if (fd < 0 || !name.isEmpty())
+        return fd;
+    if (Benennen(fd, ziel, name))
+        return fd;
+    // An unnamed file that cannot be named (no /proc in a container, say): a named one
+    // beside takes its place, now and for the saves after.
+    ::close(fd);
+    benennenGeht = false;
+    return schreiben(false);
+}
+
 // Puts the new file at ziel. Where the file system can, it exchanges the two in one step,
 // so that the old file is at neu afterwards (true in getauscht); a missing ziel is never
-// one that another program put there meanwhile.
-bool Einsetzen(const QByteArray& neu, const QByteArray& ziel, bool& getauscht)
+// one that another program put there meanwhile. Where it cannot, zuletzt runs right before
+// the rename and may refuse.
+bool Einsetzen(const QByteArray& neu, const QByteArray& ziel, bool& getauscht, const std::function<bool()>& zuletzt)
 {
     getauscht = false;
 #ifdef Q_OS_LINUX
-    for (int versuch = 0; versuch < 3; ++versuch) {
+    errno = EINVAL;
+    for (int versuch = 0; versuch < 3 && Faehig(Dateisystemfaehigkeit::Tauschen); ++versuch) {
         if (::renameat2(AT_FDCWD, neu.constData(), AT_FDCWD, ziel.constData(), RENAME_EXCHANGE) == 0) {
             getauscht = true;
             return true;
@@ -425,46 +476,44 @@ bool Einsetzen(const QByteArray& neu, const QByteArray& ziel, bool& getauscht)
     if (errno != EINVAL && errno != ENOSYS && errno != ENOTSUP)
         return false;
 #endif
+    if (zuletzt && !zuletzt())
+        return false;
     return ::rename(neu.constData(), ziel.constData()) == 0;
 }
 }
 #endif
 
+void DateisystemfaehigkeitAbschalten(Dateisystemfaehigkeit faehigkeit, bool aus)
+{
+#ifdef Q_OS_UNIX
+    abgeschaltet[int(faehigkeit)] = aus;
+    benennenGeht = true;
+#else
+    Q_UNUSED(faehigkeit);
+    Q_UNUSED(aus);
+#endif
+}
+
 bool DateiSchreibenTauschen(const QString& pfad, const QByteArray& bytes,
                             const std::function<bool(const Dateistand& neu)>& vorDemEinsetzen,
-                            const std::function<bool(const QString& alt)>& altePruefen)
+                            const std::function<bool(const QString& alt)>& altePruefen,
+                            const std::function<bool()>& zuletztPruefen)
 {
 #ifdef Q_OS_UNIX
     if (Schreibgeschuetzt(pfad))
         return false;
     const QByteArray ziel = ZielDerVerweise(pfad);
     QByteArray neu;
-    const int fd = NeueDateiDaneben(ziel, neu);
+    const int fd = NeueDateiSchreiben(ziel, bytes, neu);
     if (fd < 0)
         return false;
-    bool offen = true;
-    const auto aufgeben = [&] {
-        if (offen)
-            ::close(fd);
-        if (!neu.isEmpty())
-            ::unlink(neu.constData());
-        return false;
-    };
-    // The new file keeps the permissions of the one it replaces.
-    struct stat alt;
-    if (::stat(ziel.constData(), &alt) == 0 && ::fchmod(fd, alt.st_mode & 0777) != 0)
-        return aufgeben();
     Dateistand stand;
-    if (!AllesSchreiben(fd, bytes.constData(), bytes.size()) || !AufPlatteGebracht(fd) || !DateistandLesen(fd, stand))
-        return aufgeben();
-    if (vorDemEinsetzen && !vorDemEinsetzen(stand))
-        return aufgeben();
-    if (neu.isEmpty() && !Benennen(fd, ziel, neu))
-        return aufgeben();
-    offen = false;
+    const bool bereit = DateistandLesen(fd, stand) && (!vorDemEinsetzen || vorDemEinsetzen(stand));
     bool getauscht = false;
-    if (::close(fd) != 0 || !Einsetzen(neu, ziel, getauscht))
-        return aufgeben();
+    if (::close(fd) != 0 || !bereit || !Einsetzen(neu, ziel, getauscht, zuletztPruefen)) {
+        ::unlink(neu.constData());
+        return false;
+    }
     if (getauscht && (!altePruefen || altePruefen(QFile::decodeName(neu))))
         ::unlink(neu.constData());
     return true;
@@ -474,7 +523,7 @@ bool DateiSchreibenTauschen(const QString& pfad, const QByteArray& bytes,
     return ErsetzenMit(pfad, [&](QFileDevice& datei) {
         if (datei.write(bytes) != bytes.size() || !datei.flush() || !AufPlatteGebracht(datei))
             return false;
-        return !vorDemEinsetzen || vorDemEinsetzen(Dateistand {});
+        return (!vorDemEinsetzen || vorDemEinsetzen(Dateistand {})) && (!zuletztPruefen || zuletztPruefen());
     });
 #endif
 }

@@ -66,10 +66,19 @@ bool DateiSchreibenErsetzen(const QString& pfad, const QByteArray& bytes);
 // file's state (groesse -1 where that cannot be told) and may refuse, and then the old file
 // stays. Where the file system can exchange two files in one step, the old file is taken
 // out in the same step as the new one goes in, and altePruefen gets the path it is at
-// then: it is deleted when altePruefen says so, and else stays there.
+// then: it is deleted when altePruefen says so, and else stays there. Where it cannot,
+// zuletztPruefen runs right before the new file is renamed over the old one, and may
+// refuse as well.
 bool DateiSchreibenTauschen(const QString& pfad, const QByteArray& bytes,
                             const std::function<bool(const Dateistand& neu)>& vorDemEinsetzen,
-                            const std::function<bool(const QString& alt)>& altePruefen);
+                            const std::function<bool(const QString& alt)>& altePruefen,
+                            const std::function<bool()>& zuletztPruefen = {});
+
+// For tests: a file system without some of what the writer above uses where it can (the
+// exchange of two files in one step, unnamed new files, and their naming, which goes
+// through /proc).
+enum class Dateisystemfaehigkeit { Tauschen, UnbenannteDateien, Benennen };
+void DateisystemfaehigkeitAbschalten(Dateisystemfaehigkeit faehigkeit, bool aus);
 
 // The same for a file that is a copy or a picture of its own (a backup, a photo): a link
 // at its place is replaced by the file and never written through, so that the file it

@@ -22,6 +22,39 @@ bool DerEigene(const Dateistand& eigener, const Dateistand& danach)
     return eigener.groesse >= 0 && danach.geraet == eigener.geraet && danach.knoten == eigener.knoten
         && danach.groesse == eigener.groesse && danach.geaendert == eigener.geaendert;
 }
+
+// Where the look's state cannot tell a later change (coarse times, changed just before), the
+// look's bytes are what a later look compares: those it kept beside, or the file's.
+void BytesDesBlicks(const QString& Datei, const QString& kopie, Dateiblick& blick)
+{
+    if (!blick.da || Verlaesslich(blick.stand))
+        return;
+    Dateistand gelesen;
+    if (!kopie.isEmpty())
+        blick.summeDa = DateiPruefsumme(kopie, blick.summe, gelesen);
+    else if (!blick.summeDa && DateiPruefsumme(Datei, blick.summe, gelesen)) {
+        blick.stand = gelesen;
+        blick.summeDa = true;
+    }
+}
+
+// The file at pfad is the one the look saw: the same file, of the same size and times (but
+// the ctime, for a file moved since), and where the look's times cannot tell, the same bytes.
+bool WieGesehen(const QString& pfad, const Dateiblick& blick, bool verschoben)
+{
+    Dateistand s;
+    if (!DateistandLesen(pfad, s))
+        return !blick.da;
+    if (!blick.da || s.geraet != blick.stand.geraet || s.knoten != blick.stand.knoten
+        || s.groesse != blick.stand.groesse || s.geaendert != blick.stand.geaendert
+        || (!verschoben && s.status != blick.stand.status))
+        return false;
+    if (Verlaesslich(blick.stand))
+        return true;
+    Pruefsumme summe;
+    Dateistand gelesen;
+    return blick.summeDa && DateiPruefsumme(pfad, summe, gelesen) && summe == blick.summe;
+}
 }
 
 void SchreibhakenSetzen(std::function<void(const QString& pfad, Schreibstelle stelle)> haken)
@@ -33,8 +66,7 @@ Ueberschreibung GemerkteDateiSchreiben(GemerkteDatei art, const QString& Datei, 
 {
     Ueberschreibung u;
     Dateistand eigener;
-    Dateistand blick; // the old file as the look found it
-    bool blickDa = false;
+    Dateiblick blick; // the old file as the look found it
     Dateistand danach;
     bool danachDa = false;
     bool nachgesehen = false;
@@ -43,37 +75,72 @@ Ueberschreibung GemerkteDateiSchreiben(GemerkteDatei art, const QString& Datei, 
         danachDa = DateistandLesen(Datei, danach);
         nachgesehen = true;
     };
+    // What another program wrote after the look (the file at quelle) is kept beside.
+    const auto nachBewahren = [&](const QString& quelle) {
+        QString kopie;
+        const Aufbewahrung a = DateiDanebenBewahren(Datei, kopie, quelle);
+        u.nachkopie = kopie;
+        return a;
+    };
     // The look at the old file comes once the new one is whole on the disk, so that only
     // the moment of putting it in place is left to another program's change; where the
-    // file system exchanges the two in one step, the old file taken out is looked at too.
+    // file system exchanges the two in one step, the old file taken out is looked at too,
+    // and where it cannot, the file is looked at once more right before the rename.
     const bool geschrieben = DateiSchreibenTauschen(
         Datei, bytes,
         [&](const Dateistand& neu) {
             Melden(Datei, Schreibstelle::VorDerPruefung);
-            blickDa = DateistandLesen(Datei, blick);
-            u.bewahrt = VorDemUeberschreibenBewahren(Datei, u.kopie, u.grund);
+            u.bewahrt = VorDemUeberschreibenBewahren(Datei, u.kopie, u.grund, &blick);
+            if (u.bewahrt == Aufbewahrung::Bewahrt)
+                BytesDesBlicks(Datei, u.kopie, blick);
             eigener = neu;
             Melden(Datei, Schreibstelle::VorDemEinsetzen);
             return u.bewahrt == Aufbewahrung::Bewahrt;
         },
         [&](const QString& alt) {
             nachsehen();
-            // Its ctime went on with the exchange; the rest tells whether it is still the file looked at.
             Dateistand s;
             if (!DateistandLesen(alt, s))
                 return false; // no file of the program's kind: left where it is
-            if (blickDa && s.geraet == blick.geraet && s.knoten == blick.knoten && s.groesse == blick.groesse
-                && s.geaendert == blick.geaendert)
+            // Its ctime went on with the exchange; the rest tells whether it is still the file looked at.
+            if (WieGesehen(alt, blick, true))
                 return true;
             // Another program put it there or wrote it after the look.
-            u.grund = Bewahrgrund::Geaendert;
-            if (DateiDanebenBewahren(Datei, u.kopie, alt) == Aufbewahrung::Bewahrt)
+            if (nachBewahren(alt) == Aufbewahrung::Bewahrt)
                 return true;
-            u.kopie = alt;
+            u.nachkopie = alt;
+            return false;
+        },
+        [&] {
+            // Changed since the look: the look again, keeping what is there now, until the file
+            // stays as looked at; only the rename itself is left to another program's change.
+            for (int runde = 0; runde < Leseversuche; ++runde) {
+                if (WieGesehen(Datei, blick, false))
+                    return true;
+                blick = Dateiblick {};
+                blick.da = DateistandLesen(Datei, blick.stand);
+                if (!blick.da)
+                    continue; // gone: nothing to keep
+                const Aufbewahrung a = nachBewahren(QString());
+                if (a != Aufbewahrung::Bewahrt) {
+                    u.bewahrt = a;
+                    return false;
+                }
+                BytesDesBlicks(Datei, u.nachkopie, blick);
+            }
+            u.bewahrt = Aufbewahrung::NichtGelesen; // it keeps changing
             return false;
         });
+    // Of two copies, the first named is the one kept first; a version kept again is one.
+    if (u.nachkopie == u.kopie)
+        u.nachkopie.clear();
+    if (!u.nachkopie.isEmpty() && (u.kopie.isEmpty() || u.bewahrt != Aufbewahrung::Bewahrt)) {
+        u.kopie = u.nachkopie;
+        u.nachkopie.clear();
+        u.grund = Bewahrgrund::Geaendert;
+    }
     if (!geschrieben) {
-        // Only the look sets bewahrt: anything else that failed was the write.
+        // Only the looks set bewahrt: anything else that failed was the write.
         u.ergebnis = u.bewahrt != Aufbewahrung::Bewahrt ? Ueberschreibung::Ergebnis::NichtAufbewahrt
                                                         : Ueberschreibung::Ergebnis::NichtGeschrieben;
         return u;

@@ -22,12 +22,15 @@ struct Ueberschreibung {
     Aufbewahrung bewahrt = Aufbewahrung::Bewahrt; // with NichtAufbewahrt, why
     QString kopie;                                // where the old file was kept; empty: nothing to keep
     Bewahrgrund grund = Bewahrgrund::Unvollstaendig;
+    // Where a second version was kept, one another program wrote while the save ran, when
+    // the file there before was kept as well (in kopie).
+    QString nachkopie;
 };
 
 Ueberschreibung GemerkteDateiSchreiben(GemerkteDatei art, const QString& Datei, const QByteArray& bytes);
 
-// For tests: another program's hand on the file, right before the program looks at it for
-// the last time (the new file is whole on the disk then), right after that look, and right
-// after the new file took its place.
+// For tests: another program's hand on the file, right before the program looks at it (the
+// new file is whole on the disk then), right after that look, and right after the new file
+// took its place.
 enum class Schreibstelle { VorDerPruefung, VorDemEinsetzen, NachDemEinsetzen };
 void SchreibhakenSetzen(std::function<void(const QString& pfad, Schreibstelle stelle)> haken);

@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <optional>
+#include <vector>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -33,6 +34,46 @@ long long Geaendert(const QString& pfad)
     Dateistand s;
     EXPECT_TRUE(DateistandLesen(pfad, s));
     return s.geaendert;
+}
+
+// The file systems a save meets: with everything the writer uses where it can, without the
+// exchange of two files (network shares, exFAT sticks), and without /proc to name an
+// unnamed file (some containers), or without unnamed files at all.
+struct Dateisystem {
+    const char* name;
+    std::vector<Dateisystemfaehigkeit> ohne;
+};
+const Dateisystem Dateisysteme[] = {
+    {"alles", {}},
+    {"ohne Tauschen", {Dateisystemfaehigkeit::Tauschen}},
+    {"ohne /proc", {Dateisystemfaehigkeit::Benennen}},
+    {"ohne unbenannte Dateien, ohne Tauschen",
+     {Dateisystemfaehigkeit::UnbenannteDateien, Dateisystemfaehigkeit::Tauschen}},
+};
+
+class Ohne {
+public:
+    explicit Ohne(const Dateisystem& d) : ohne_(d.ohne)
+    {
+        for (const auto f : ohne_)
+            DateisystemfaehigkeitAbschalten(f, true);
+    }
+    ~Ohne()
+    {
+        for (const auto f : ohne_)
+            DateisystemfaehigkeitAbschalten(f, false);
+    }
+    Ohne(const Ohne&) = delete;
+    Ohne& operator=(const Ohne&) = delete;
+
+private:
+    std::vector<Dateisystemfaehigkeit> ohne_;
+};
+
+// Nothing of a save is left beside the file.
+QStringList Reste()
+{
+    return QDir(TestOrdner()).entryList({QStringLiteral("N.txt.*")}, QDir::Files | QDir::Hidden);
 }
 }
 
@@ -150,7 +191,9 @@ TEST(Dateistaende, NurDieOffeneDateiJeArt)
 
 // Another program writes while the program saves: just before the new file takes its
 // place, the program's save keeps that program's bytes beside; just after, the program
-// remembers its own file, so that the next save keeps them. Nothing else makes a copy.
+// remembers its own file, so that the next save keeps them. Nothing else makes a copy. So
+// on every file system: where the two files cannot be exchanged in one step, the file is
+// looked at once more right before the rename.
 TEST(Dateistaende, EineAenderungBeimUndNachDemSpeichernWirdBewahrt)
 {
     const QString pfad = TestDatei(QStringLiteral("N.txt"));
@@ -183,33 +226,91 @@ TEST(Dateistaende, EineAenderungBeimUndNachDemSpeichernWirdBewahrt)
         {"nach dem Einsetzen an Ort und Stelle", Schreibstelle::NachDemEinsetzen, anOrtUndStelle, false, true},
         {"niemand", Schreibstelle::NachDemEinsetzen, [] {}, false, false},
     };
-    for (const auto& f : faelle) {
-        SCOPED_TRACE(f.was);
-        QFile::remove(kopie);
-        ASSERT_EQ(GemerkteDateiSchreiben(GemerkteDatei::Datenbank, pfad, alt).ergebnis,
-                  Ueberschreibung::Ergebnis::Geschrieben);
-        {
-            Schreibhaken haken(f.stelle, f.anderer);
-            const Ueberschreibung u = GemerkteDateiSchreiben(GemerkteDatei::Datenbank, pfad, eigenes);
-            EXPECT_TRUE(haken.Getan());
-            ASSERT_EQ(u.ergebnis, Ueberschreibung::Ergebnis::Geschrieben);
-            EXPECT_EQ(u.kopie, f.beimErstenBewahrt ? kopie : QString());
-            EXPECT_EQ(u.grund, f.beimErstenBewahrt ? Bewahrgrund::Geaendert : Bewahrgrund::Unvollstaendig);
-            if (f.beimErstenBewahrt) {
-                EXPECT_EQ(DateiBytes(kopie), fremdes);
-                EXPECT_EQ(DateiBytes(pfad), eigenes);
+    for (const Dateisystem& dateisystem : Dateisysteme) {
+        SCOPED_TRACE(dateisystem.name);
+        Ohne ohne(dateisystem);
+        for (const auto& f : faelle) {
+            SCOPED_TRACE(f.was);
+            QFile::remove(kopie);
+            ASSERT_EQ(GemerkteDateiSchreiben(GemerkteDatei::Datenbank, pfad, alt).ergebnis,
+                      Ueberschreibung::Ergebnis::Geschrieben);
+            {
+                Schreibhaken haken(f.stelle, f.anderer);
+                const Ueberschreibung u = GemerkteDateiSchreiben(GemerkteDatei::Datenbank, pfad, eigenes);
+                EXPECT_TRUE(haken.Getan());
+                ASSERT_EQ(u.ergebnis, Ueberschreibung::Ergebnis::Geschrieben);
+                EXPECT_EQ(u.kopie, f.beimErstenBewahrt ? kopie : QString());
+                EXPECT_EQ(u.grund, f.beimErstenBewahrt ? Bewahrgrund::Geaendert : Bewahrgrund::Unvollstaendig);
+                if (f.beimErstenBewahrt) {
+                    EXPECT_EQ(DateiBytes(kopie), fremdes);
+                    EXPECT_EQ(DateiBytes(pfad), eigenes);
+                }
             }
+            const Ueberschreibung u = GemerkteDateiSchreiben(GemerkteDatei::Datenbank, pfad, zuletzt);
+            ASSERT_EQ(u.ergebnis, Ueberschreibung::Ergebnis::Geschrieben);
+            EXPECT_EQ(u.kopie, f.beimZweitenBewahrt ? kopie : QString());
+            if (f.beimZweitenBewahrt) {
+                EXPECT_EQ(u.grund, Bewahrgrund::Geaendert);
+                EXPECT_EQ(DateiBytes(kopie), fremdes);
+            }
+            EXPECT_EQ(QFile::exists(kopie), f.beimErstenBewahrt || f.beimZweitenBewahrt);
+            EXPECT_EQ(DateiBytes(pfad), zuletzt);
+            // Nothing of the saves is left beside.
+            EXPECT_EQ(Reste(), QStringList());
         }
-        const Ueberschreibung u = GemerkteDateiSchreiben(GemerkteDatei::Datenbank, pfad, zuletzt);
-        ASSERT_EQ(u.ergebnis, Ueberschreibung::Ergebnis::Geschrieben);
-        EXPECT_EQ(u.kopie, f.beimZweitenBewahrt ? kopie : QString());
-        if (f.beimZweitenBewahrt) {
-            EXPECT_EQ(u.grund, Bewahrgrund::Geaendert);
-            EXPECT_EQ(DateiBytes(kopie), fremdes);
+    }
+}
+
+// On whole-second times, another program's write of the same length in the second of the
+// program's look leaves the file's state as the look found it: the old file is then compared
+// by its bytes with what the look saw, on every file system. A version written before the save
+// and another during it are both kept, each in a copy of its own.
+TEST(Dateistaende, AufGanzeSekundenZaehlenBeimSpeichernDieBytes)
+{
+    const QString pfad = TestDatei(QStringLiteral("N.txt"));
+    const QString kopie = TestDatei(QStringLiteral("N_err.txt"));
+    const QString kopie2 = TestDatei(QStringLiteral("N_err2.txt"));
+    const QByteArray alt = "alt\r\n";
+    const QByteArray eigenes = "eigenes\r\n";
+    const QByteArray vorher = "AAA\r\n"; // as long as the program's last file
+    const QByteArray beim = "BBB\r\n";
+    const struct {
+        const char* was;
+        QByteArray vorDemSpeichern; // written in place after the program's first save; empty: nothing
+        QByteArray zwischenPruefungUndEinsetzen;
+        QByteArray erste, zweite; // the copies expected
+    } faelle[] = {
+        {"zwischen Prüfung und Einsetzen", {}, beim, beim, {}},
+        {"vorher und zwischen Prüfung und Einsetzen", vorher, beim, vorher, beim},
+        {"vorher, zwischen Prüfung und Einsetzen dieselben Bytes", vorher, vorher, vorher, {}},
+        {"nur vorher", vorher, {}, vorher, {}},
+        {"niemand", {}, {}, {}, {}},
+    };
+    // Where the file system can exchange two files and where it cannot: each waits for a second.
+    for (const Dateisystem& dateisystem : {Dateisysteme[0], Dateisysteme[1]}) {
+        SCOPED_TRACE(dateisystem.name);
+        Ohne ohne(dateisystem);
+        for (const auto& f : faelle) {
+            SCOPED_TRACE(f.was);
+            QFile::remove(kopie);
+            QFile::remove(kopie2);
+            GanzeSekunden ganzeSekunden;
+            ASSERT_EQ(GemerkteDateiSchreiben(GemerkteDatei::Datenbank, pfad, alt).ergebnis,
+                      Ueberschreibung::Ergebnis::Geschrieben);
+            if (!f.vorDemSpeichern.isEmpty())
+                AndererSchreiber::Schreiben(pfad, f.vorDemSpeichern);
+            Schreibhaken haken(Schreibstelle::VorDemEinsetzen, [&] {
+                if (!f.zwischenPruefungUndEinsetzen.isEmpty())
+                    AndererSchreiber::Schreiben(pfad, f.zwischenPruefungUndEinsetzen);
+            });
+            const Ueberschreibung u = GemerkteDateiSchreiben(GemerkteDatei::Datenbank, pfad, eigenes);
+            ASSERT_EQ(u.ergebnis, Ueberschreibung::Ergebnis::Geschrieben);
+            EXPECT_EQ(u.kopie, f.erste.isEmpty() ? QString() : kopie);
+            EXPECT_EQ(u.nachkopie, f.zweite.isEmpty() ? QString() : kopie2);
+            EXPECT_EQ(DateiBytes(kopie), f.erste);
+            EXPECT_EQ(DateiBytes(kopie2), f.zweite);
+            EXPECT_EQ(DateiBytes(pfad), eigenes);
+            EXPECT_EQ(Reste(), QStringList());
         }
-        EXPECT_EQ(QFile::exists(kopie), f.beimErstenBewahrt || f.beimZweitenBewahrt);
-        EXPECT_EQ(DateiBytes(pfad), zuletzt);
-        // Nothing of the saves is left beside.
-        EXPECT_EQ(QDir(TestOrdner()).entryList({QStringLiteral("N.txt.*")}, QDir::Files | QDir::Hidden), QStringList());
     }
 }

@@ -464,6 +464,45 @@ TEST_F(DateiMenue, EineAenderungBeimOderGleichNachDemSpeichernWirdBewahrt)
     }
 }
 
+// On whole-second times, another program writes the file in place before File > Save and
+// again, as long, while it runs: both its versions are kept, each in a copy of its own, and
+// the message names both.
+TEST_F(DateiMenue, ZweiFassungenEinesAnderenProgrammsBeimSpeichernWerdenBeideBewahrt)
+{
+    const QString noten = TestDatei(QStringLiteral("noten.txt"));
+    const QByteArray ganz = vierzigKlassen(noten);
+    const QString kopie = TestDatei(QStringLiteral("noten_err.txt"));
+    const QString kopie2 = TestDatei(QStringLiteral("noten_err2.txt"));
+    const auto fremd = [&](const char* klasse) {
+        QByteArray b = ganz;
+        b.replace("\tKlasse 7\r\n", QByteArray("\t") + klasse + "\r\n");
+        return b;
+    };
+    GanzeSekunden ganzeSekunden;
+    schreiben(noten, ganz);
+    frmMain& f = oeffnen(noten);
+    ASSERT_EQ(AnzahlKlassen, 40);
+    AndererSchreiber::Schreiben(noten, fremd("Klasse X"));
+    Klassen[0].Name = QStringLiteral("Klasse 0a");
+    DatenGeaendert = true;
+    Schreibhaken haken(Schreibstelle::VorDemEinsetzen, [&] { AndererSchreiber::Schreiben(noten, fremd("Klasse Y")); });
+    MeldungsSkript meldungen;
+    meldungen.Erwarte(QStringLiteral("Die Notendatenbank ") + noten
+                      + QStringLiteral(" wurde seit dem letzten Öffnen oder Speichern außerhalb des Programms geändert!\r\n"
+                                       "Die Fassungen des anderen Programms wurden unverändert in ")
+                      + kopie + QStringLiteral(" und in ") + kopie2
+                      + QStringLiteral(" (die zuletzt geschriebene) aufbewahrt.\r\nDie Datei ") + noten
+                      + QStringLiteral(" enthält jetzt die soeben gespeicherte Fassung."));
+    f.mnuFileSave_Click();
+    meldungen.PruefeAlleGezeigt();
+    EXPECT_TRUE(haken.Getan());
+    EXPECT_TRUE(inhalt(kopie) == fremd("Klasse X"));
+    EXPECT_TRUE(inhalt(kopie2) == fremd("Klasse Y"));
+    EXPECT_TRUE(inhalt(noten) == DatenbankBytes(true));
+    delete Hauptfenster;
+    DefinitionenZuruecksetzen();
+}
+
 // The program's own saves, backups and restores one after another, and a second program
 // that saved the same bytes, give no copy and no message beyond the restore's own.
 TEST_F(DateiMenue, EigeneSpeichernUndSicherungenBewahrenNichts)
