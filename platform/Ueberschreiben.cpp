@@ -38,18 +38,15 @@ void BytesDesBlicks(const QString& Datei, const QString& kopie, Dateiblick& blic
     }
 }
 
-// The file at pfad is the one the look saw: the same file, of the same size and times (but
-// the ctime, for a file moved since), and where the look's times cannot tell, the same bytes.
-bool WieGesehen(const QString& pfad, const Dateiblick& blick, bool verschoben)
+// The file at pfad, of state s, is the one the look saw: the same file, of the same size and
+// times (but the ctime, for a file moved since), where those can tell a change; else, or
+// where only its times changed, the same bytes as far as the look knows them.
+bool WieGesehen(const QString& pfad, const Dateistand& s, const Dateiblick& blick, bool verschoben)
 {
-    Dateistand s;
-    if (!DateistandLesen(pfad, s))
-        return !blick.da;
-    if (!blick.da || s.geraet != blick.stand.geraet || s.knoten != blick.stand.knoten
-        || s.groesse != blick.stand.groesse || s.geaendert != blick.stand.geaendert
-        || (!verschoben && s.status != blick.stand.status))
+    if (!blick.da || s.groesse != blick.stand.groesse)
         return false;
-    if (Verlaesslich(blick.stand))
+    if (s.geraet == blick.stand.geraet && s.knoten == blick.stand.knoten && s.geaendert == blick.stand.geaendert
+        && (verschoben || s.status == blick.stand.status) && Verlaesslich(blick.stand))
         return true;
     Pruefsumme summe;
     Dateistand gelesen;
@@ -103,7 +100,7 @@ Ueberschreibung GemerkteDateiSchreiben(GemerkteDatei art, const QString& Datei, 
             if (!DateistandLesen(alt, s))
                 return false; // no file of the program's kind: left where it is
             // Its ctime went on with the exchange; the rest tells whether it is still the file looked at.
-            if (WieGesehen(alt, blick, true))
+            if (WieGesehen(alt, s, blick, true))
                 return true;
             // Another program put it there or wrote it after the look.
             if (nachBewahren(alt) == Aufbewahrung::Bewahrt)
@@ -115,12 +112,12 @@ Ueberschreibung GemerkteDateiSchreiben(GemerkteDatei art, const QString& Datei, 
             // Changed since the look: the look again, keeping what is there now, until the file
             // stays as looked at; only the rename itself is left to another program's change.
             for (int runde = 0; runde < Leseversuche; ++runde) {
-                if (WieGesehen(Datei, blick, false))
-                    return true;
+                Dateistand s;
+                if (!DateistandLesen(Datei, s) || WieGesehen(Datei, s, blick, false))
+                    return true; // as looked at, or gone: nothing to keep
                 blick = Dateiblick {};
-                blick.da = DateistandLesen(Datei, blick.stand);
-                if (!blick.da)
-                    continue; // gone: nothing to keep
+                blick.da = true;
+                blick.stand = s;
                 const Aufbewahrung a = nachBewahren(QString());
                 if (a != Aufbewahrung::Bewahrt) {
                     u.bewahrt = a;

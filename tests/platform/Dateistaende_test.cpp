@@ -222,6 +222,9 @@ TEST(Dateistaende, EineAenderungBeimUndNachDemSpeichernWirdBewahrt)
         {"zwischen Prüfung und Einsetzen ersetzt", Schreibstelle::VorDemEinsetzen, ersetzt, true, false},
         {"zwischen Prüfung und Einsetzen an Ort und Stelle", Schreibstelle::VorDemEinsetzen, anOrtUndStelle, true,
          false},
+        // Only touched meanwhile (a backup tool): the same bytes are no change.
+        {"zwischen Prüfung und Einsetzen berührt", Schreibstelle::VorDemEinsetzen,
+         [&] { AndererSchreiber::Beruehren(pfad); }, false, false},
         {"nach dem Einsetzen ersetzt", Schreibstelle::NachDemEinsetzen, ersetzt, false, true},
         {"nach dem Einsetzen an Ort und Stelle", Schreibstelle::NachDemEinsetzen, anOrtUndStelle, false, true},
         {"niemand", Schreibstelle::NachDemEinsetzen, [] {}, false, false},
