@@ -176,9 +176,6 @@ bool Einlesen(const QString& Datei, bool Hinzufuegen, bool& Ganz)
         AnzahlLernbereiche = 0;
     }
     const int16_t Vorher = AnzahlLernbereiche;
-    // What was remembered of the library's last file goes before a file is read in its place.
-    if (!Hinzufuegen)
-        DateistandVergessen(GemerkteDatei::Formulierungen);
 
     // Line by line, so that a huge or foreign file ends the read at its first faulty line.
     int Versuch = 0;
@@ -201,9 +198,16 @@ bool Einlesen(const QString& Datei, bool Hinzufuegen, bool& Ganz)
         SaveSetting(QStringLiteral("Formulierungen"), Datei);
         FormulierungenGeaendert = false;
     }
-    // What the library's own file held, for the check before it is written over.
-    if (!Hinzufuegen && Gelesen && Gelesenes.ganz)
-        DateistandMerken(GemerkteDatei::Formulierungen, Datei, Gelesenes.stand, Gelesenes.summe);
+    // What the library's own file held, for the check before it is written over. What was
+    // remembered of the file loaded before goes only once another file was read in its place:
+    // after a read that failed, the library loaded before comes back (the menu's Öffnen), and
+    // its file must still be checked before a save writes over it.
+    if (!Hinzufuegen && Gelesen) {
+        if (Gelesenes.ganz)
+            DateistandMerken(GemerkteDatei::Formulierungen, Datei, Gelesenes.stand, Gelesenes.summe);
+        else
+            DateistandVergessen(GemerkteDatei::Formulierungen);
+    }
     return Gelesen;
 }
 }

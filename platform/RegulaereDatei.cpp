@@ -142,10 +142,15 @@ Dateistand RegulaereDatei::Stand() const
 
 RegulaereDatei::RegulaereDatei(const QString& pfad, Art art) : pfad_(pfad)
 {
-    // O_NONBLOCK: a pipe's open would wait for its other end. On a regular file it changes
-    // nothing, so it may stay set.
-    const int flags = (art == Art::Anhaengen ? O_WRONLY | O_APPEND | O_CREAT : O_RDONLY) | O_NONBLOCK | O_CLOEXEC;
     const QByteArray name = QFile::encodeName(pfad);
+    // What is there and no regular file is not opened at all: the other end of a pipe sees
+    // every open of it, even one closed at once. A missing file is left to the open.
+    struct stat vorab;
+    if (::stat(name.constData(), &vorab) == 0 && !S_ISREG(vorab.st_mode))
+        return;
+    // O_NONBLOCK: a pipe put in the file's place since the look would make the open wait for
+    // its other end. On a regular file it changes nothing, so it may stay set.
+    const int flags = (art == Art::Anhaengen ? O_WRONLY | O_APPEND | O_CREAT : O_RDONLY) | O_NONBLOCK | O_CLOEXEC;
     gesehen_ = Uhr();
     do
         fd_ = ::open(name.constData(), flags, 0666);

@@ -1,7 +1,10 @@
 #pragma once
 // A file the program reads or appends to, opened only when it is a regular file, and found
 // so without waiting: a named pipe or a device where a file is expected would block the
-// open or the reads for ever. Anything else counts as a file that cannot be opened.
+// open or the reads for ever. The path is looked at before the open, so that such a thing
+// is not opened at all (the other end of a pipe would see a reader), and what was opened
+// once more, for one put in the file's place in between. Anything else counts as a file
+// that cannot be opened.
 #include <QString>
 #include <QtGlobal>
 

@@ -90,7 +90,8 @@ void frmMain::mnuFormulierungenOpen_Click()
     // A read that fails midway would leave part of the chosen file loaded under the name
     // of the library opened before, and a save would write it over that file. So the
     // library loaded before comes back, unless the backup offered after the failure was
-    // taken and read.
+    // taken and read. What is remembered of its file for the check before a save writes
+    // over it stays as it was: only a read that succeeds replaces it.
     const Bibliotheksstand vorher = StandMerken();
     if (!FormulierungenLesen(datei, false) && !FormulierungenWiederherstellen(datei))
         StandZurueck(vorher);

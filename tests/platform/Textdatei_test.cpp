@@ -6,6 +6,7 @@
 #include <functional>
 
 #include <csignal>
+#include <sys/inotify.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -31,6 +32,36 @@ void schreibeRoh(const QString& pfad, const QByteArray& bytes)
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.write(bytes);
 }
+
+// Every open of what is at the path, by anyone, as the kernel reports it at the open: the
+// other end of a pipe sees a reader only when it happens to look while the reader holds it.
+class Oeffnungen {
+public:
+    explicit Oeffnungen(const QString& pfad) : fd_(::inotify_init1(IN_NONBLOCK | IN_CLOEXEC))
+    {
+        EXPECT_GE(fd_, 0);
+        EXPECT_GE(::inotify_add_watch(fd_, QFile::encodeName(pfad).constData(), IN_OPEN), 0);
+    }
+    ~Oeffnungen() { ::close(fd_); }
+    Oeffnungen(const Oeffnungen&) = delete;
+    Oeffnungen& operator=(const Oeffnungen&) = delete;
+
+    int Anzahl()
+    {
+        alignas(inotify_event) char puffer[4096];
+        for (ssize_t n; (n = ::read(fd_, puffer, sizeof puffer)) > 0;) {
+            for (const char* p = puffer; p < puffer + n;) {
+                p += sizeof(inotify_event) + reinterpret_cast<const inotify_event*>(p)->len;
+                ++anzahl_;
+            }
+        }
+        return anzahl_;
+    }
+
+private:
+    int fd_;
+    int anzahl_ = 0;
+};
 }
 
 TEST(Textdatei, SchreibtCrLfInWindows1252UndLiestZurueck)
@@ -58,7 +89,8 @@ TEST(Textdatei, LesenScheitertOhneDatei)
 }
 
 // A named pipe where a file is expected (a backup, a photo, the error log) is no file: every
-// read and the log's append refuse it at once instead of waiting for its other end.
+// read and the log's append refuse it at once instead of waiting for its other end, and
+// without opening it, so that the other end never sees a reader.
 TEST(Textdatei, EinePipeIstKeineDateiUndHaeltNichtAuf)
 {
     const QString pfad = TestDatei("pipe.txt");
@@ -77,7 +109,9 @@ TEST(Textdatei, EinePipeIstKeineDateiUndHaeltNichtAuf)
     for (const auto& z : zugriffe) {
         SCOPED_TRACE(z.name);
         Rohrleitung pipe(pfad, "Zeile\r\n");
+        Oeffnungen oeffnungen(pfad);
         EXPECT_FALSE(z.oeffnen());
+        EXPECT_EQ(oeffnungen.Anzahl(), 0);
         EXPECT_EQ(pipe.Geoeffnet(), 0);
     }
     EXPECT_FALSE(QFile::exists(TestDatei("kopie.txt")));
