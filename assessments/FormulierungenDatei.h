@@ -21,6 +21,9 @@ constexpr qsizetype MaxFormulierungszeichen = MaxFormulierungszeilenbytes / 8 - 
 // failed, or that took a line otherwise than the writer gives it back (a header with
 // more than the writer's words, a TAB or line separator that the writer makes a blank),
 // marks the file as not read whole (platform/Aufbewahrung.h); the latter still returns true.
+// What is remembered of the library's file for the check before a save (platform/
+// Dateistaende.h) is replaced only by a replacing read that succeeded; one that failed
+// leaves it as it was, for the library the caller brings back.
 bool FormulierungenLesen(const QString& Datei, bool Hinzufuegen);
 
 // Writes the whole library to the file and makes it the library's file. A file that a
