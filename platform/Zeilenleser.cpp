@@ -1,6 +1,8 @@
 #include "platform/Zeilenleser.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 #include <cstring>
 #include <limits>
 
@@ -14,11 +16,28 @@
 namespace {
 constexpr qsizetype Blockgroesse = LK_ZEILENLESER_BLOCK;
 
-// The first CR or LF from p on, or ende. Most bytes of a text are above CR, so one
-// comparison passes over them; TAB and the other few below it are looked at twice.
+// The first CR or LF from p on, or ende. Eight bytes are looked at together while none of
+// them is below 14 (so neither CR nor LF); the first such byte is found from the word, and
+// one that is neither (TAB or another control byte) is passed over on its own.
 const char* ZeilenendeSuchen(const char* p, const char* ende)
 {
+    constexpr std::uint64_t Einsen = 0x0101010101010101;
+    constexpr std::uint64_t Hochbits = 0x8080808080808080;
     for (;;) {
+        if constexpr (std::endian::native == std::endian::little) {
+            while (ende - p >= 8) {
+                std::uint64_t wort;
+                std::memcpy(&wort, p, 8);
+                // The high bit of each byte below 14: exact up to the first such byte,
+                // which is the lowest one on a little-endian machine.
+                const std::uint64_t unter14 = (wort - Einsen * 14) & ~wort & Hochbits;
+                if (unter14) {
+                    p += std::countr_zero(unter14) / 8;
+                    break;
+                }
+                p += 8;
+            }
+        }
         while (p < ende && static_cast<unsigned char>(*p) > '\r')
             ++p;
         if (p == ende || *p == '\n' || *p == '\r')

@@ -46,6 +46,11 @@ TEST(Zeilenleser, ZeilenWieBeimGanzenText)
 {
     const qsizetype block = 64 * 1024;
     const QByteArray lang(block - 1, 'a');
+    // Line ends beside control bytes below CR, NUL and bytes whose low bits are those of CR
+    // or LF, at every place of the eight bytes the reader looks at together.
+    QByteArray steuerbytes;
+    for (int k = 0; k < 9; ++k)
+        steuerbytes += QByteArray(k, 'x') + "\t\x0B\x0C\x8D\x8A\x0E" + QByteArray(1, '\0') + "\r\n\x01\r\x0E\n";
     const QByteArray faelle[] = {
         "",
         "eins",
@@ -54,6 +59,7 @@ TEST(Zeilenleser, ZeilenWieBeimGanzenText)
         "\r\n",
         "\r\r\n\n",
         "B\xE4r &#321;ukasz\r\n",
+        steuerbytes,
         lang + "\r\nzwei",              // CR last in the first block, LF first in the next
         lang + "\r",                    // a CR ending the file on the border
         lang + "x\r\nzwei",            // the line itself fills the first block
