@@ -267,7 +267,8 @@ TEST(Dateistaende, EineAenderungBeimUndNachDemSpeichernWirdBewahrt)
 // On whole-second times, another program's write of the same length in the second of the
 // program's look leaves the file's state as the look found it: the old file is then compared
 // by its bytes with what the look saw, on every file system. A version written before the save
-// and another during it are both kept, each in a copy of its own.
+// and another during it are both kept, each in a copy of its own, and so are a file not read
+// whole and a version written during the save over it.
 TEST(Dateistaende, AufGanzeSekundenZaehlenBeimSpeichernDieBytes)
 {
     const QString pfad = TestDatei(QStringLiteral("N.txt"));
@@ -282,12 +283,14 @@ TEST(Dateistaende, AufGanzeSekundenZaehlenBeimSpeichernDieBytes)
         QByteArray vorDemSpeichern; // written in place after the program's first save; empty: nothing
         QByteArray zwischenPruefungUndEinsetzen;
         QByteArray erste, zweite; // the copies expected
+        bool nichtGanzGelesen = false;
     } faelle[] = {
         {"zwischen Prüfung und Einsetzen", {}, beim, beim, {}},
         {"vorher und zwischen Prüfung und Einsetzen", vorher, beim, vorher, beim},
         {"vorher, zwischen Prüfung und Einsetzen dieselben Bytes", vorher, vorher, vorher, {}},
         {"nur vorher", vorher, {}, vorher, {}},
         {"niemand", {}, {}, {}, {}},
+        {"nicht ganz gelesen, zwischen Prüfung und Einsetzen", {}, beim, alt, beim, true},
     };
     // Where the file system can exchange two files and where it cannot: each waits for a second.
     for (const Dateisystem& dateisystem : {Dateisysteme[0], Dateisysteme[1]}) {
@@ -302,6 +305,8 @@ TEST(Dateistaende, AufGanzeSekundenZaehlenBeimSpeichernDieBytes)
                       Ueberschreibung::Ergebnis::Geschrieben);
             if (!f.vorDemSpeichern.isEmpty())
                 AndererSchreiber::Schreiben(pfad, f.vorDemSpeichern);
+            if (f.nichtGanzGelesen)
+                UnvollstaendigeDateiMerken(pfad);
             Schreibhaken haken(Schreibstelle::VorDemEinsetzen, [&] {
                 if (!f.zwischenPruefungUndEinsetzen.isEmpty())
                     AndererSchreiber::Schreiben(pfad, f.zwischenPruefungUndEinsetzen);
@@ -314,6 +319,14 @@ TEST(Dateistaende, AufGanzeSekundenZaehlenBeimSpeichernDieBytes)
             EXPECT_EQ(DateiBytes(kopie2), f.zweite);
             EXPECT_EQ(DateiBytes(pfad), eigenes);
             EXPECT_EQ(Reste(), QStringList());
+            if (!f.erste.isEmpty()) {
+                EXPECT_EQ(u.grund, f.nichtGanzGelesen ? Bewahrgrund::Unvollstaendig : Bewahrgrund::Geaendert);
+                // The message names every copy kept.
+                const QString meldung = AufbewahrtMeldung(QStringLiteral("Die Notendatenbank ") + pfad, pfad, u.kopie,
+                                                          u.grund, u.nachkopie);
+                EXPECT_TRUE(meldung.contains(kopie));
+                EXPECT_EQ(meldung.contains(kopie2), !f.zweite.isEmpty());
+            }
         }
     }
 }
